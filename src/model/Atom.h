@@ -1,0 +1,69 @@
+#pragma once
+
+#include "model/BoardTypes.h"
+
+#include <istream>
+#include <ostream>
+#include <random>
+
+class Grid;
+class AtomViewInterface;
+
+// The content of one board cell. A plain Atom is never placed by the game; the kinds that are
+// derive from it: NormalAtom, ElectricAtom, WallAtom and PlayerAtom.
+class Atom {
+public:
+    explicit Atom(Grid* grid);
+    Atom(const Atom&) = delete;
+    Atom& operator=(const Atom&) = delete;
+    // Lets go of the view, which then leaves the screen.
+    virtual ~Atom();
+
+    virtual AtomType getType() const { return AtomType::Base; }
+    // A new atom of the same kind on the given board, in the same state; the caller owns it.
+    virtual Atom* copy(Grid* grid) const;
+    // Takes over the state of an atom of the same kind.
+    virtual void copyState(const Atom* other);
+    // Makes the view of this kind through the installed factory, if there is one.
+    virtual void createView();
+    virtual AtomViewInterface* getView() const { return view; }
+    // Called on every board step while the atom is alive; no kind does anything yet.
+    virtual void step() {}
+    virtual void randomize(std::mt19937& random);
+    virtual bool isDestroyed() const { return destroyed; }
+    virtual const Position& getGridPosition() const { return gridPosition; }
+    virtual const Position& getWorldPosition() const { return worldPosition; }
+    virtual void setGridPosition(const Position& position);
+    virtual bool canExplode() const { return true; }
+    virtual bool canBeTapped() const { return true; }
+    // A touch is one hit, announced to the view first.
+    virtual void tap();
+    virtual void gotProton();
+    virtual void explode();
+    // The atom's own bytes in the board record (none for a plain atom).
+    virtual void write(std::ostream& out) const;
+    virtual void read(std::istream& in);
+
+protected:
+    template <class Kind>
+    Atom* copyAs(Grid* onGrid) const {
+        Atom* atom = new Kind(onGrid);
+        atom->copyState(this);
+        return atom;
+    }
+
+    // The life rules shared by every kind that can be worn down.
+    void changeLife(int& life, int value);
+    void takeHit(int& life);
+    void writeLife(std::ostream& out, int life) const;
+    void readLife(std::istream& in, int& life);
+    void randomizeLife(std::mt19937& random, int& life);
+
+    void notifyLifeChanged() const;
+
+    Grid* grid;
+    AtomViewInterface* view = nullptr;
+    bool destroyed = false;
+    Position gridPosition;
+    Position worldPosition;
+};

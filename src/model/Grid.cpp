@@ -1,0 +1,343 @@
+#include "model/Grid.h"
+
+#include "model/ElectricAtom.h"
+#include "model/NormalAtom.h"
+#include "model/NormalProton.h"
+#include "model/PlayerAtom.h"
+#include "model/PlayerProton.h"
+#include "model/ViewInterfaces.h"
+#include "model/WallAtom.h"
+
+#include <algorithm>
+
+Grid::~Grid() {
+    destroyView();
+    destroy();
+}
+
+void Grid::createWithSize(const Position& newSize) {
+    destroy();
+    size = newSize;
+    computeWorldRect();
+    atoms.assign(static_cast<std::size_t>(size.x),
+                 std::vector<Atom*>(static_cast<std::size_t>(size.y), nullptr));
+}
+
+void Grid::computeWorldRect() {
+    worldMin = {-10, -10};
+    worldMax = {15 * size.x - 5, 15 * size.y - 5};
+}
+
+void Grid::destroy() {
+    maxChain = 0;
+    chainCount = 0;
+    for (std::vector<Atom*>& column : atoms) {
+        for (Atom* atom : column) {
+            delete atom;
+        }
+    }
+    atoms.clear();
+    for (Proton* proton : protons) {
+        delete proton;
+    }
+    protons.clear();
+    size = {0, 0};
+}
+
+Grid* Grid::copy() const {
+    auto* board = new Grid;
+    board->size = size;
+    board->worldMin = worldMin;
+    board->worldMax = worldMax;
+    board->maxChain = maxChain;
+    board->atoms.resize(atoms.size());
+    for (std::size_t x = 0; x < atoms.size(); ++x) {
+        board->atoms[x].reserve(atoms[x].size());
+        for (const Atom* atom : atoms[x]) {
+            board->atoms[x].push_back(atom != nullptr ? atom->copy(board) : nullptr);
+        }
+    }
+    return board;
+}
+
+bool Grid::containsGridPos(const Position& position) const {
+    return position.x >= 0 && position.x < size.x && position.y >= 0 && position.y < size.y;
+}
+
+bool Grid::containsWorldPos(const Position& position) const {
+    return worldMin.x <= position.x && position.x <= worldMax.x && worldMin.y <= position.y &&
+           position.y <= worldMax.y;
+}
+
+Position Grid::pickGridAtWorldPos(const Position& position) const {
+    return {(position.x + 7) / 15, (position.y + 7) / 15};
+}
+
+Atom* Grid::getAtomAtGridPos(const Position& position) const {
+    if (!containsGridPos(position)) {
+        return nullptr;
+    }
+    return atoms[static_cast<std::size_t>(position.x)][static_cast<std::size_t>(position.y)];
+}
+
+Atom* Grid::getAtomAtWorldPos(const Position& position) const {
+    if (position.x % 15 != 0 || position.y % 15 != 0) {
+        return nullptr;
+    }
+    return getAtomAtGridPos({position.x / 15, position.y / 15});
+}
+
+Atom* Grid::pickAtomAtWorldPos(const Position& position) const {
+    return getAtomAtGridPos(pickGridAtWorldPos(position));
+}
+
+void Grid::addAtomAtGridPos(Atom* atom, const Position& position) {
+    if (!containsGridPos(position)) {
+        return;
+    }
+    destroyAtomAtGridPos(position.x, position.y);
+    atoms[static_cast<std::size_t>(position.x)][static_cast<std::size_t>(position.y)] = atom;
+    atom->setGridPosition(position);
+    if (view != nullptr) {
+        view->atomCreated(atom);
+    }
+}
+
+Atom* Grid::createAtomAtGridPos(AtomType type, const Position& position) {
+    if (!containsGridPos(position)) {
+        return nullptr;
+    }
+    Atom* atom = nullptr;
+    switch (type) {
+    case AtomType::Base:
+        atom = new Atom(this);
+        break;
+    case AtomType::Normal:
+        atom = new NormalAtom(this);
+        break;
+    case AtomType::Electric:
+        atom = new ElectricAtom(this);
+        break;
+    case AtomType::Wall:
+        atom = new WallAtom(this);
+        break;
+    case AtomType::Player:
+        atom = new PlayerAtom(this);
+        break;
+    }
+    if (atom != nullptr) {
+        addAtomAtGridPos(atom, position);
+    }
+    return atom;
+}
+
+void Grid::destroyAtomAtGridPos(int x, int y) {
+    Atom*& cell = atoms[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+    if (cell == nullptr) {
+        return;
+    }
+    Atom* atom = cell;
+    if (view != nullptr) {
+        view->atomDestroyed(atom);
+    }
+    cell = nullptr;
+    delete atom;
+}
+
+Proton* Grid::createProton(ProtonType type) {
+    Proton* proton = nullptr;
+    switch (type) {
+    case ProtonType::Base:
+        proton = new Proton(this);
+        break;
+    case ProtonType::Normal:
+        proton = new NormalProton(this);
+        break;
+    case ProtonType::Player:
+        proton = new PlayerProton(this);
+        break;
+    }
+    if (proton == nullptr) {
+        return nullptr;
+    }
+    protons.push_back(proton);
+    if (view != nullptr) {
+        view->protonCreated(proton);
+    }
+    return proton;
+}
+
+bool Grid::step() {
+    for (std::vector<Atom*>& column : atoms) {
+        for (Atom* atom : column) {
+            if (atom != nullptr && !atom->isDestroyed()) {
+                atom->step();
+            }
+        }
+    }
+    moveProtons();
+    removeDestroyedAtoms();
+    const bool still = isFinished();
+    if (still) {
+        chainCount = 0;
+    }
+    return still;
+}
+
+void Grid::moveProtons() {
+    // Shots fired during the walk are appended behind it and move in this same tick.
+    for (std::size_t i = 0; i < protons.size();) {
+        Proton* proton = protons[i];
+        proton->step();
+        if (!proton->isDestroyed()) {
+            ++i;
+            continue;
+        }
+        if (view != nullptr) {
+            view->protonDestroyed(proton);
+        }
+        delete proton;
+        protons.erase(protons.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void Grid::removeDestroyedAtoms() {
+    for (std::size_t x = 0; x < atoms.size(); ++x) {
+        for (std::size_t y = 0; y < atoms[x].size(); ++y) {
+            const Atom* atom = atoms[x][y];
+            if (atom != nullptr && atom->isDestroyed()) {
+                destroyAtomAtGridPos(static_cast<int>(x), static_cast<int>(y));
+                chainCount += 1;
+                maxChain = std::max(maxChain, chainCount);
+            }
+        }
+    }
+}
+
+bool Grid::isFinished() const {
+    if (!protons.empty()) {
+        return false;
+    }
+    for (const std::vector<Atom*>& column : atoms) {
+        for (const Atom* atom : column) {
+            if (atom != nullptr && atom->isDestroyed()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool Grid::isSolved() const {
+    for (const std::vector<Atom*>& column : atoms) {
+        for (const Atom* atom : column) {
+            if (atom != nullptr && atom->canExplode() && !atom->isDestroyed()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+int Grid::getCriticalMass(const Position& position) const {
+    const Position neighbours[] = {{position.x, position.y + 1},
+                                   {position.x, position.y - 1},
+                                   {position.x + 1, position.y},
+                                   {position.x - 1, position.y}};
+    int count = 0;
+    for (const Position& neighbour : neighbours) {
+        if (!containsGridPos(neighbour)) {
+            continue;
+        }
+        const Atom* atom = getAtomAtGridPos(neighbour);
+        if (atom == nullptr || atom->getType() != AtomType::Wall) {
+            count += 1;
+        }
+    }
+    return std::max(count, 2);
+}
+
+int Grid::getNumberOfAtomsToExplode() const {
+    int count = 0;
+    for (const std::vector<Atom*>& column : atoms) {
+        for (const Atom* atom : column) {
+            if (atom != nullptr && atom->canExplode()) {
+                count += 1;
+            }
+        }
+    }
+    return count;
+}
+
+int Grid::getNumberOfPlayerAtoms(int player) const {
+    int count = 0;
+    for (const std::vector<Atom*>& column : atoms) {
+        for (const Atom* atom : column) {
+            if (atom != nullptr && atom->getType() == AtomType::Player &&
+                static_cast<const PlayerAtom*>(atom)->getPlayer() == player) {
+                count += 1;
+            }
+        }
+    }
+    return count;
+}
+
+void Grid::createView() {
+    destroyView();
+    ViewFactory* factory = getViewFactory();
+    if (factory == nullptr) {
+        return;
+    }
+    view = factory->createGridView();
+    if (view == nullptr) {
+        return;
+    }
+    view->retain();
+    view->setGrid(this);
+    for (std::vector<Atom*>& column : atoms) {
+        for (Atom* atom : column) {
+            if (atom != nullptr) {
+                view->atomCreated(atom);
+            }
+        }
+    }
+}
+
+void Grid::destroyView() {
+    if (view == nullptr) {
+        return;
+    }
+    view->setGrid(nullptr);
+    view->release();
+    view = nullptr;
+}
+
+void Grid::adjustSizeToContent() {
+    Grid* content = copy();
+    destroy();
+    bool found = false;
+    Position low;
+    Position high;
+    for (int x = 0; x < content->size.x; ++x) {
+        for (int y = 0; y < content->size.y; ++y) {
+            if (content->getAtomAtGridPos({x, y}) == nullptr) {
+                continue;
+            }
+            if (!found) {
+                low = high = {x, y};
+                found = true;
+            }
+            low = {std::min(low.x, x), std::min(low.y, y)};
+            high = {std::max(high.x, x), std::max(high.y, y)};
+        }
+    }
+    createWithSize({high.x - low.x + 1, high.y - low.y + 1});
+    for (int x = 0; x < content->size.x; ++x) {
+        for (int y = 0; y < content->size.y; ++y) {
+            if (const Atom* atom = content->getAtomAtGridPos({x, y})) {
+                addAtomAtGridPos(atom->copy(this), {x - low.x, y - low.y});
+            }
+        }
+    }
+    delete content;
+}

@@ -1,0 +1,5 @@
+#include "model/WallAtom.h"
+
+Atom* WallAtom::copy(Grid* onGrid) const {
+    return copyAs<WallAtom>(onGrid);
+}
