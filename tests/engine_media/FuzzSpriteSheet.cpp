@@ -1,0 +1,10 @@
+#include "engine/media/sheets/SpriteSheet.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    engine::SpriteSheet::parse(std::string_view(reinterpret_cast<const char*>(data), size));
+    return 0;
+}
