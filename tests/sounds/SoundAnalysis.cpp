@@ -103,6 +103,23 @@ std::optional<double> fundamentalHz(const DecodedSound& sound, double from) {
     return sound.rate / (double(best) + shift);
 }
 
+double zeroCrossingHz(const DecodedSound& sound) {
+    // Below -60 dBFS only the dither of the silent tail is left.
+    const float audible = 0.001f;
+    std::size_t crossings = 0;
+    std::size_t audibleSamples = 0;
+    for (std::size_t i = 1; i < sound.samples.size(); ++i) {
+        const float before = sound.samples[i - 1];
+        const float after = sound.samples[i];
+        if (std::fabs(before) < audible && std::fabs(after) < audible) {
+            continue;
+        }
+        ++audibleSamples;
+        crossings += (before < 0.0f) != (after < 0.0f) ? 1 : 0;
+    }
+    return audibleSamples > 0 ? 0.5 * double(crossings) * sound.rate / double(audibleSamples) : 0.0;
+}
+
 double centsFromNote(double frequency, int midiNote) {
     const double expected = 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
     return 1200.0 * std::log2(frequency / expected);

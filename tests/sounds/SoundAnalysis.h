@@ -27,5 +27,9 @@ double peakDecibels(const std::vector<float>& samples, std::size_t begin, std::s
 // searched between 30 Hz and 2.5 kHz; nothing when the stretch has no clear period.
 std::optional<double> fundamentalHz(const DecodedSound& sound, double from);
 
+// Half the rate at which the sound crosses zero while it is audible, in Hz: a rough pitch for
+// sounds that glide, such as a chirp.
+double zeroCrossingHz(const DecodedSound& sound);
+
 // The distance from frequency to the equal-tempered MIDI note, in cents.
 double centsFromNote(double frequency, int midiNote);

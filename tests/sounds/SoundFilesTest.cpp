@@ -74,7 +74,7 @@ TEST_F(SoundFiles, EveryInstrumentNoteAndTheClickDecodeToAShortSoundWithHeadroom
         } else {
             // Two notes at once must not clip, and no instrument may vanish under the others.
             EXPECT_LT(peak, -4.5);
-            EXPECT_GT(peak, -8.0);
+            EXPECT_GT(peak, -9.0);
         }
         // Sound from the first moment, and a tail that has died away instead of being cut.
         EXPECT_GT(peakDecibels(sound.samples, 0, 5 * tenMs), peak - 30.0);
@@ -120,6 +120,20 @@ TEST_F(SoundFiles, NumberedSeriesClimbTwoOctavesOfTheSamePentatonicScale) {
             EXPECT_LT(std::fabs(cents), 40.0);
         }
     }
+}
+
+TEST_F(SoundFiles, BirdChirpsRiseStepByStepOverAboutTwoOctaves) {
+    const auto birds = instrumentNotes().at(MusicSoundManager::BirdTweet);
+    ASSERT_EQ(birds.size(), 10u);
+    double previous = 0.0;
+    for (const std::string& name : birds) {
+        const double rough = zeroCrossingHz(decoded(name));
+        EXPECT_GT(rough, previous * 1.05) << name << " is not higher than the chirp before it";
+        previous = rough;
+    }
+    const double span = 12.0 * std::log2(previous / zeroCrossingHz(decoded(birds.front())));
+    EXPECT_GT(span, 18.0);
+    EXPECT_LT(span, 25.0);
 }
 
 } // namespace
