@@ -28,6 +28,11 @@ void HeadlessDriver::step(int frames) {
     }
 }
 
+void HeadlessDriver::setFrameTime(float seconds) {
+    frameTime = seconds;
+    Director::getInstance().setFrameInterval(seconds);
+}
+
 void HeadlessDriver::runFor(float seconds) {
     // A hair under the whole number of frames still counts as that number.
     step(static_cast<int>(std::ceil(static_cast<double>(seconds) / frameTime - 1e-4)));

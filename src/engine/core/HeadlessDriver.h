@@ -21,6 +21,7 @@ public:
     void step(int frames = 1);
     // Steps whole frames until at least `seconds` have passed.
     void runFor(float seconds);
+    void setFrameTime(float seconds);
     float getFrameTime() const { return frameTime; }
 
     // Locations in design units (y up from the bottom-left of the visible area).

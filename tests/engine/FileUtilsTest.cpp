@@ -1,0 +1,76 @@
+#include "engine/core/FileUtils.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::FileUtils;
+
+class Files : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::remove_all(root);
+        fs::create_directories(root / "first");
+        fs::create_directories(root / "second" / "data");
+        write(root / "first" / "shared.txt", "first");
+        write(root / "second" / "shared.txt", "second");
+        write(root / "second" / "data" / "pack.bin", std::string("a\0b", 3));
+    }
+    void TearDown() override {
+        FileUtils::getInstance().setSearchPaths({});
+        FileUtils::getInstance().setWritablePath("");
+        FileUtils::getInstance().setWritablePathOverrideVariable("");
+        fs::remove_all(root);
+    }
+    static void write(const fs::path& path, const std::string& content) {
+        std::ofstream(path, std::ios::binary) << content;
+    }
+
+    const fs::path root = fs::temp_directory_path() / "quillora_engine_files_test";
+};
+
+TEST_F(Files, SearchPathsAreTriedInOrder) {
+    FileUtils& files = FileUtils::getInstance();
+    files.setSearchPaths({(root / "first").string(), (root / "second").string() + "/"});
+    EXPECT_EQ(files.readText("shared.txt"), "first");
+    EXPECT_EQ(files.readWhole("data/pack.bin"), (std::vector<unsigned char>{'a', 0, 'b'}));
+    EXPECT_TRUE(files.isFileExist("data/pack.bin"));
+    EXPECT_FALSE(files.isFileExist("data/missing.bin"));
+    EXPECT_TRUE(files.readWhole("data/missing.bin").empty());
+    EXPECT_FALSE(files.isFileExist("data")); // a directory is not a file
+
+    files.addSearchPath((root / "second").string(), true);
+    EXPECT_EQ(files.readText("shared.txt"), "second");
+    EXPECT_EQ(files.fullPathForFilename("shared.txt"), (root / "second" / "shared.txt").string());
+
+    const std::string absolute = (root / "first" / "shared.txt").string();
+    EXPECT_EQ(files.readText(absolute), "first");
+}
+
+TEST_F(Files, TheWritablePathIsCreatedAndAnEnvironmentVariableOverridesIt) {
+    FileUtils& files = FileUtils::getInstance();
+    files.setWritablePath((root / "user").string());
+    EXPECT_EQ(files.getWritablePath(), (root / "user").string() + "/");
+    EXPECT_TRUE(fs::is_directory(root / "user"));
+
+    files.setWritablePathOverrideVariable("QUILLORA_ENGINE_TEST_WRITABLE");
+    ::setenv("QUILLORA_ENGINE_TEST_WRITABLE", (root / "scratch").c_str(), 1);
+    EXPECT_EQ(files.getWritablePath(), (root / "scratch").string() + "/");
+    ::setenv("QUILLORA_ENGINE_TEST_WRITABLE", "", 1);
+    EXPECT_EQ(files.getWritablePath(), (root / "user").string() + "/");
+    ::unsetenv("QUILLORA_ENGINE_TEST_WRITABLE");
+}
+
+TEST_F(Files, RemovesFilesOnlyOnce) {
+    const std::string path = (root / "first" / "shared.txt").string();
+    EXPECT_TRUE(FileUtils::getInstance().removeFile(path));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_FALSE(FileUtils::getInstance().removeFile(path));
+    EXPECT_FALSE(FileUtils::getInstance().removeFile((root / "second").string()));
+}
+
+} // namespace
