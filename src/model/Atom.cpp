@@ -100,10 +100,6 @@ void Atom::takeHit(int& life) {
     }
 }
 
-void Atom::writeLife(std::ostream& out, int life) const {
-    writeInt32(out, life);
-}
-
 void Atom::readLife(std::istream& in, int& life) {
     std::int32_t stored = 4;
     readInt32(in, stored);

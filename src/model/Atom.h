@@ -55,7 +55,6 @@ protected:
     // The life rules shared by every kind that can be worn down.
     void changeLife(int& life, int value);
     void takeHit(int& life);
-    void writeLife(std::ostream& out, int life) const;
     void readLife(std::istream& in, int& life);
     void randomizeLife(std::mt19937& random, int& life);
 

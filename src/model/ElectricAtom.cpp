@@ -1,5 +1,6 @@
 #include "model/ElectricAtom.h"
 
+#include "model/BinaryStream.h"
 #include "model/Grid.h"
 #include "model/ViewInterfaces.h"
 
@@ -72,7 +73,7 @@ void ElectricAtom::strike(Direction direction) {
 }
 
 void ElectricAtom::write(std::ostream& out) const {
-    writeLife(out, life);
+    writeInt32(out, life);
 }
 
 void ElectricAtom::read(std::istream& in) {

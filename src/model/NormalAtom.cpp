@@ -1,5 +1,6 @@
 #include "model/NormalAtom.h"
 
+#include "model/BinaryStream.h"
 #include "model/Grid.h"
 #include "model/ViewInterfaces.h"
 
@@ -39,7 +40,7 @@ void NormalAtom::explode() {
 }
 
 void NormalAtom::write(std::ostream& out) const {
-    writeLife(out, life);
+    writeInt32(out, life);
 }
 
 void NormalAtom::read(std::istream& in) {

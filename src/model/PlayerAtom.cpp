@@ -1,6 +1,7 @@
 #include "model/PlayerAtom.h"
 
 #include "common/Translation.h"
+#include "model/BinaryStream.h"
 #include "model/Grid.h"
 #include "model/PlayerProton.h"
 #include "model/ViewInterfaces.h"
@@ -93,7 +94,7 @@ void PlayerAtom::explode() {
 }
 
 void PlayerAtom::write(std::ostream& out) const {
-    writeLife(out, life);
+    writeInt32(out, life);
 }
 
 void PlayerAtom::read(std::istream& in) {

@@ -269,9 +269,16 @@ TEST(Grid, ViewHearsOfAtomsColumnByColumnAndIsReleased) {
                                               "grid atomCreated 0,1", "atom 0,1 set",
                                               "grid atomCreated 1,0", "atom 1,0 set"));
         EXPECT_EQ(views.referencesHeld(), 4);
+
+        // Clearing the board lets go of the atoms' views without telling the board's view.
+        views.events.clear();
+        grid.destroy();
+        EXPECT_THAT(views.events,
+                    ElementsAre("atom 0,0 unset", "atom 0,1 unset", "atom 1,0 unset"));
+        EXPECT_EQ(views.referencesHeld(), 1);
         views.events.clear();
     }
-    EXPECT_EQ(views.events.front(), "grid unset");
+    EXPECT_THAT(views.events, ElementsAre("grid unset"));
     EXPECT_EQ(views.referencesHeld(), 0);
 }
 
