@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -30,7 +32,12 @@ protected:
         std::ofstream(path, std::ios::binary) << content;
     }
 
-    const fs::path root = fs::temp_directory_path() / "quillora_engine_files_test";
+    // Each test its own directory: the test cases run as parallel processes.
+    const fs::path root =
+        fs::temp_directory_path() /
+        ("quillora_engine_files_" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+         std::to_string(::getpid()));
 };
 
 TEST_F(Files, SearchPathsAreTriedInOrder) {

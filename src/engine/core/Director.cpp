@@ -182,6 +182,10 @@ void Director::end() {
     actionManager.removeAllActions();
     eventDispatcher.removeAllListeners();
     AutoreleasePool::getInstance().drain();
+    // Nothing is left that remembers a frame, so the clock can start again.
+    clock = FrameClock();
+    frameLoopRunning = true;
+    nextFrameCountsNoTime = false;
 }
 
 } // namespace engine

@@ -80,7 +80,8 @@ public:
     const FrameClock& getClock() const { return clock; }
 
     // Ends every scene at once (they leave, are cleaned up and released), clears the
-    // schedules, actions and listeners, and drains the autorelease pool.
+    // schedules, actions and listeners, drains the autorelease pool, and starts the frame
+    // count and the frame loop afresh.
     void end();
 
 private:

@@ -13,7 +13,6 @@ HeadlessDriver::HeadlessDriver(float frameTime, Size frameSize) : frameTime(fram
     director.setFrameSize(frameSize);
     director.setFrameInterval(frameTime);
     director.setRenderer(nullptr);
-    director.startFrameLoop();
 }
 
 HeadlessDriver::~HeadlessDriver() {
