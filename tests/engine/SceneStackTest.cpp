@@ -65,18 +65,18 @@ TEST(SceneStack, TransitionsTakeEffectOnTheNextFrameWithTheirHooks) {
     driver.step();
     EXPECT_EQ(takeHooks(), (Hooks{"menu enter", "menu activated"}));
 
-    auto* packs = LoggingScene::create("packs");
-    director.pushScene(packs);
+    auto* options = LoggingScene::create("options");
+    director.pushScene(options);
     EXPECT_EQ(director.getSceneStackSize(), 2u);
     driver.step();
-    EXPECT_EQ(director.getRunningScene(), packs);
+    EXPECT_EQ(director.getRunningScene(), options);
     EXPECT_EQ(takeHooks(),
-              (Hooks{"menu deactivated", "menu exit", "packs enter", "packs activated"}));
+              (Hooks{"menu deactivated", "menu exit", "options enter", "options activated"}));
 
     director.popScene();
     driver.step();
-    EXPECT_EQ(takeHooks(), (Hooks{"packs deactivated", "packs exit", "packs cleanup",
-                                  "packs destroyed", "menu enter", "menu activated"}));
+    EXPECT_EQ(takeHooks(), (Hooks{"options deactivated", "options exit", "options cleanup",
+                                  "options destroyed", "menu enter", "menu activated"}));
 
     director.replaceScene(LoggingScene::create("splash"));
     driver.step();
@@ -87,14 +87,14 @@ TEST(SceneStack, TransitionsTakeEffectOnTheNextFrameWithTheirHooks) {
     // stops running.
     director.pushScene(LoggingScene::create("levels"));
     driver.step();
-    director.pushScene(LoggingScene::create("puzzle"));
+    director.pushScene(LoggingScene::create("game"));
     driver.step();
     takeHooks();
     director.popToRootScene();
     EXPECT_EQ(takeHooks(), (Hooks{"levels cleanup", "levels destroyed"}));
     driver.step();
-    EXPECT_EQ(takeHooks(), (Hooks{"puzzle deactivated", "puzzle exit", "puzzle cleanup",
-                                  "puzzle destroyed", "splash enter", "splash activated"}));
+    EXPECT_EQ(takeHooks(), (Hooks{"game deactivated", "game exit", "game cleanup", "game destroyed",
+                                  "splash enter", "splash activated"}));
 
     // The root stays.
     director.popScene();
