@@ -1,0 +1,108 @@
+#include "ai/AI.h"
+#include "model/Grid.h"
+#include "model/PlayerAtom.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+// A chain reaction that has removed more atoms than this is judged where it stands.
+constexpr int chainCap = 100;
+
+void runChainReaction(Grid& board) {
+    if (board.isFinished()) {
+        return;
+    }
+    while (!board.step() && board.getChainCount() <= chainCap) {
+    }
+}
+
+bool isBetter(const AI::AICandidate& a, const AI::AICandidate& b) {
+    if (a.score != b.score) {
+        return a.score > b.score;
+    }
+    return a.opponentsScore < b.opponentsScore;
+}
+} // namespace
+
+std::vector<AI::AICandidate> AI::getCandidates(const Grid* grid) const {
+    std::vector<AICandidate> candidates;
+    const Position& size = grid->getSize();
+    for (int x = 0; x < size.x; ++x) {
+        for (int y = 0; y < size.y; ++y) {
+            const Position position = {x, y};
+            const PlayerAtom* atom = getPlayerAtomAt(grid, position);
+            if (atom == nullptr && grid->getAtomAtGridPos(position) != nullptr) {
+                continue;
+            }
+            if (atom != nullptr && atom->getPlayer() != player) {
+                continue;
+            }
+            const std::unique_ptr<Grid> board(grid->copy());
+            if (atom != nullptr) {
+                board->getAtomAtGridPos(position)->tap();
+            } else if (Atom* placed = board->createAtomAtGridPos(AtomType::Player, position)) {
+                static_cast<PlayerAtom*>(placed)->setPlayer(player);
+            }
+            runChainReaction(*board);
+            AICandidate candidate;
+            candidate.position = position;
+            candidate.score = getHeuristic(board.get());
+            for (int seat = 0; seat < 4; ++seat) {
+                if (seat != player) {
+                    candidate.opponentsScore += AI(seat, Expert).getHeuristic(board.get());
+                }
+            }
+            candidates.push_back(candidate);
+        }
+    }
+    return candidates;
+}
+
+Position AI::chooseCandidate(std::vector<AICandidate> candidates) const {
+    if (candidates.empty()) {
+        return {0, 0};
+    }
+    std::sort(candidates.begin(), candidates.end(), isBetter);
+    const std::size_t count = candidates.size();
+    const AICandidate& best = candidates.front();
+    std::size_t eligible = 0;
+    switch (level) {
+    case Easy:
+        eligible = count;
+        break;
+    case Medium:
+        if (count == 1) {
+            return best.position;
+        }
+        eligible = count / 2;
+        break;
+    case Hard: {
+        while (eligible < count && candidates[eligible].score == best.score) {
+            ++eligible;
+        }
+        // A second-best score within three quarters of the best joins it.
+        if (eligible < count && static_cast<float>(candidates[eligible].score) >=
+                                    0.75f * static_cast<float>(best.score)) {
+            const int secondScore = candidates[eligible].score;
+            while (eligible < count && candidates[eligible].score == secondScore) {
+                ++eligible;
+            }
+        }
+        break;
+    }
+    case Expert:
+        while (eligible < count && candidates[eligible].score == best.score &&
+               candidates[eligible].opponentsScore == best.opponentsScore) {
+            ++eligible;
+        }
+        break;
+    default:
+        return {0, 0};
+    }
+    return candidates[draw(eligible)].position;
+}
+
+Position AI::getBestTap(const Grid* grid) const {
+    return chooseCandidate(getCandidates(grid));
+}

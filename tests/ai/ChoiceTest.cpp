@@ -1,0 +1,3 @@
+#include "ai/AI.h"
+
+#include <gtest/gtest.h>
