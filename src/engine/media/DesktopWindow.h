@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/media/RenderDevice.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// The game's window on the desktop: resizable, portrait unless told otherwise, HiDPI aware,
+// drawn at its full pixel size with the director's design resolution kept. It makes its render
+// device the current one, feeds the director its input and runs the frame loop at the
+// director's frame interval.
+class DesktopWindow {
+public:
+    // Null when no display can be opened. A width or height of 0 picks a portrait window of
+    // the design's proportions that fits the screen.
+    static std::unique_ptr<DesktopWindow> open(const std::string& title, int width = 0,
+                                               int height = 0);
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+    ~DesktopWindow();
+
+    RenderDevice& getDevice();
+
+    // The window being minimised or hidden, and shown again.
+    std::function<void()> onBackground;
+    std::function<void()> onForeground;
+
+    // Runs frames until the window is closed or stop is called.
+    void run();
+    void stop();
+
+private:
+    struct State;
+    explicit DesktopWindow(std::unique_ptr<State> state);
+    void followDrawableSize();
+
+    std::unique_ptr<State> state;
+};
+
+// Draws the running scene off-screen on the current render device and writes it to a PNG
+// file; false when that fails. Works with a window and without one.
+bool captureScreen(const std::string& path);
+
+} // namespace engine

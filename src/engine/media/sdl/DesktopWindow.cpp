@@ -1,0 +1,152 @@
+#include "engine/media/DesktopWindow.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/media/sdl/RenderDeviceBackend.h"
+#include "engine/media/sdl/SdlInput.h"
+
+#include <SDL.h>
+#include <algorithm>
+
+namespace engine {
+
+struct DesktopWindow::State {
+    SDL_Window* window = nullptr;
+    std::unique_ptr<RenderDevice> device;
+    SdlInput input;
+    bool running = false;
+};
+
+std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int width,
+                                                   int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        return nullptr;
+    }
+    // SDL batches draw calls only when asked to once a backend is chosen.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    const Size design = Director::getInstance().getDesignResolutionSize();
+    if (width <= 0 || height <= 0) {
+        SDL_Rect usable{0, 0, 800, 600};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        height = std::max(240, usable.h * 9 / 10);
+        width = static_cast<int>(static_cast<float>(height) * design.width / design.height);
+    }
+    auto state = std::make_unique<State>();
+    state->window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (state->window == nullptr) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer == nullptr) {
+        renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer == nullptr) {
+        SDL_DestroyWindow(state->window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    state->device =
+        std::make_unique<RenderDevice>(std::make_unique<RenderDeviceBackend>(renderer, nullptr));
+    std::unique_ptr<DesktopWindow> opened(new DesktopWindow(std::move(state)));
+    opened->followDrawableSize();
+    return opened;
+}
+
+DesktopWindow::DesktopWindow(std::unique_ptr<State> initial) : state(std::move(initial)) {
+    RenderDevice::setCurrent(state->device.get());
+    Director::getInstance().setRenderer(&state->device->getRenderer());
+    state->input.onResized = [this] { followDrawableSize(); };
+    state->input.onQuit = [this] { stop(); };
+    state->input.onBackground = [this] {
+        if (onBackground) {
+            onBackground();
+        }
+    };
+    state->input.onForeground = [this] {
+        if (onForeground) {
+            onForeground();
+        }
+    };
+}
+
+DesktopWindow::~DesktopWindow() {
+    Director& director = Director::getInstance();
+    if (director.getRenderer() == &state->device->getRenderer()) {
+        director.setRenderer(nullptr);
+    }
+    state->device.reset();
+    SDL_DestroyWindow(state->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+RenderDevice& DesktopWindow::getDevice() {
+    return *state->device;
+}
+
+void DesktopWindow::followDrawableSize() {
+    RenderDevice& device = *state->device;
+    device.updatePixelSize();
+    Director& director = Director::getInstance();
+    director.setFrameSize(Size(static_cast<float>(device.getPixelWidth()),
+                               static_cast<float>(device.getPixelHeight())));
+    device.setDesignArea(director.getVisibleSize());
+    int pointsWide = 0;
+    int pointsHigh = 0;
+    SDL_GetWindowSize(state->window, &pointsWide, &pointsHigh);
+    state->input.setDrawableScale(
+        pointsWide > 0 ? static_cast<float>(device.getPixelWidth()) / pointsWide : 1,
+        pointsHigh > 0 ? static_cast<float>(device.getPixelHeight()) / pointsHigh : 1);
+    state->input.setDrawableSize(device.getPixelWidth(), device.getPixelHeight());
+}
+
+void DesktopWindow::run() {
+    Director& director = Director::getInstance();
+    SDL_Renderer* renderer = state->device->getBackend().getSdlRenderer();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    state->running = true;
+    while (state->running) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            state->input.handle(event, director);
+        }
+        if (!state->running) {
+            break;
+        }
+        if (!director.isFrameLoopRunning()) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        const Uint64 start = SDL_GetPerformanceCounter();
+        // A frame after a long stall (a dragged window) counts as a short one.
+        const double dt = std::min(0.25, static_cast<double>(start - last) / frequency);
+        last = start;
+        director.stepFrame(static_cast<float>(dt));
+        SDL_RenderPresent(renderer);
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+        const double rest = director.getFrameInterval() - spent;
+        if (rest > 0.001) {
+            SDL_Delay(static_cast<Uint32>(rest * 1000));
+        }
+    }
+}
+
+void DesktopWindow::stop() {
+    state->running = false;
+}
+
+bool captureScreen(const std::string& path) {
+    Scene* scene = Director::getInstance().getRunningScene();
+    const FrameImage image = RenderDevice::getCurrent().captureFrame([scene](Renderer& renderer) {
+        if (scene != nullptr) {
+            scene->visit(renderer, Transform::identity(), Color4B());
+        }
+    });
+    return image.saveAsPng(path);
+}
+
+} // namespace engine

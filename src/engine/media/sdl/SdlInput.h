@@ -1,0 +1,49 @@
+#pragma once
+
+#include <SDL.h>
+#include <functional>
+#include <optional>
+
+namespace engine {
+
+class Director;
+
+// Turns SDL's input and window events into the director's touches and keys and into the
+// application's background and foreground. The mouse and one finger at a time are single
+// touches; a finger's emulated mouse events are ignored, so a tap never counts twice.
+// Escape, Backspace and the platform's back button are the back key.
+class SdlInput {
+public:
+    // Pixels of the drawable area per window coordinate, which HiDPI windows make larger
+    // than 1, and the drawable size, which finger coordinates (0 to 1) are fractions of.
+    void setDrawableScale(float scaleX, float scaleY) {
+        pixelsPerPointX = scaleX;
+        pixelsPerPointY = scaleY;
+    }
+    void setDrawableSize(int width, int height) {
+        drawableWidth = width;
+        drawableHeight = height;
+    }
+
+    std::function<void()> onBackground;
+    std::function<void()> onForeground;
+    std::function<void()> onResized;
+    std::function<void()> onQuit;
+
+    // Handles one event; false for events that are none of the above.
+    bool handle(const SDL_Event& event, Director& director);
+
+private:
+    void goBackground(Director& director);
+    void goForeground();
+
+    float pixelsPerPointX = 1;
+    float pixelsPerPointY = 1;
+    int drawableWidth = 0;
+    int drawableHeight = 0;
+    bool mouseDown = false;
+    std::optional<SDL_FingerID> finger;
+    bool inBackground = false;
+};
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/media/widgets/Widget.h"
+
+#include "engine/media/widgets/ScrollList.h"
+
+namespace engine {
+
+Widget* Widget::create() {
+    return engine::create<Widget>();
+}
+
+bool Widget::canBeTouched() const {
+    if (!isRunning() || !touchEnabled) {
+        return false;
+    }
+    for (const Node* node = this; node != nullptr; node = node->getParent()) {
+        if (!node->isVisible()) {
+            return false;
+        }
+        const auto* widget = dynamic_cast<const Widget*>(node);
+        if (widget != nullptr && !widget->isEnabled()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Widget::isWorldPointOnIt(Vec2 worldPoint) const {
+    const Vec2 local = convertToNodeSpace(worldPoint);
+    const Size& size = getContentSize();
+    if (!Rect(0, 0, size.width, size.height).containsPoint(local)) {
+        return false;
+    }
+    for (const Node* node = getParent(); node != nullptr; node = node->getParent()) {
+        const auto* list = dynamic_cast<const ScrollList*>(node);
+        if (list != nullptr && !list->isWorldPointInView(worldPoint)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace engine
