@@ -1,8 +1,10 @@
 #include "BoardSketch.h"
 #include "ai/AI.h"
+#include "model/PlayerAtom.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 const AI::AICandidate* findCandidate(const std::vector<AI::AICandidate>& candidates,
@@ -69,4 +71,34 @@ TEST(AICandidates, ScoresATouchOnTheBoardTheChainReactionLeaves) {
     const AI::AICandidate* placement = findCandidate(candidates, {0, 1});
     ASSERT_NE(placement, nullptr);
     EXPECT_NE(placement->score, 10000);
+}
+
+TEST(AICandidates, JudgesAReactionPastAHundredRemovedAtomsWhereItStands) {
+    // Every cell critical for seat 0 but one of seat 1: a touch sets off a reaction that never
+    // settles, so only the cap ends the trial.
+    Grid board;
+    board.createWithSize({10, 10});
+    for (int x = 0; x < 10; ++x) {
+        for (int y = 0; y < 10; ++y) {
+            auto* atom =
+                static_cast<PlayerAtom*>(board.createAtomAtGridPos(AtomType::Player, {x, y}));
+            atom->setPlayer(x == 9 && y == 9 ? 1 : 0);
+            atom->setLife(1);
+        }
+    }
+    const std::vector<AI::AICandidate> candidates = AI(0, AI::Expert).getCandidates(&board);
+    const AI::AICandidate* touch = findCandidate(candidates, {0, 0});
+    ASSERT_NE(touch, nullptr);
+
+    const std::unique_ptr<Grid> replay(board.copy());
+    replay->getAtomAtGridPos({0, 0})->tap();
+    while (replay->getChainCount() <= 100) {
+        ASSERT_FALSE(replay->step());
+    }
+    ASSERT_EQ(replay->getNumberOfPlayerAtoms(1), 1);
+    EXPECT_EQ(touch->score, AI(0, AI::Expert).getHeuristic(replay.get()));
+    EXPECT_EQ(touch->opponentsScore, AI(1, AI::Expert).getHeuristic(replay.get()) +
+                                         AI(2, AI::Expert).getHeuristic(replay.get()) +
+                                         AI(3, AI::Expert).getHeuristic(replay.get()));
+    EXPECT_NE(touch->score, 10000);
 }
