@@ -29,7 +29,7 @@ bool SdlInput::handle(const SDL_Event& event, Director& director) {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
-            mouseDown || inBackground) {
+            mouseDown || finger || inBackground) {
             return true;
         }
         mouseDown = true;
@@ -49,8 +49,8 @@ bool SdlInput::handle(const SDL_Event& event, Director& director) {
         input.touchEnded(mouseTouch, mouseAt(event.button.x, event.button.y));
         return true;
     case SDL_FINGERDOWN:
-        if (finger || inBackground) {
-            return true; // one finger at a time
+        if (finger || mouseDown || inBackground) {
+            return true; // one touch at a time
         }
         finger = event.tfinger.fingerId;
         input.touchBegan(fingerTouch, fingerAt(event.tfinger.x, event.tfinger.y));

@@ -9,8 +9,8 @@ namespace engine {
 class Director;
 
 // Turns SDL's input and window events into the director's touches and keys and into the
-// application's background and foreground. The mouse and one finger at a time are single
-// touches; a finger's emulated mouse events are ignored, so a tap never counts twice.
+// application's background and foreground. The mouse or one finger makes the single touch
+// there is at a time; a finger's emulated mouse events are ignored, so a tap never counts twice.
 // Escape, Backspace and the platform's back button are the back key.
 class SdlInput {
 public:
