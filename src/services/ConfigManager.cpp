@@ -1,8 +1,6 @@
 #include "services/ConfigManager.h"
 
-#include "audio/MusicSoundManager.h"
 #include "audio/SoundManager.h"
-#include "model/PlayerAtom.h"
 #include "services/SaturatingAdd.h"
 
 namespace {
@@ -144,19 +142,22 @@ ConfigManager::PlayerType ConfigManager::getPlayerType(int seat) const {
     return settings != nullptr ? static_cast<PlayerType>(settings->type) : None;
 }
 
-int ConfigManager::getAILevel(int seat) const {
+AI::AILevel ConfigManager::getAILevel(int seat) const {
     const PlayerSettings* settings = findSeat(seat);
-    return settings != nullptr ? settings->aiLevel : PlayerSettings{}.aiLevel;
+    return static_cast<AI::AILevel>(settings != nullptr ? settings->aiLevel
+                                                        : PlayerSettings{}.aiLevel);
 }
 
-int ConfigManager::getPlayerInstrument(int seat) const {
+MusicSoundManager::Instrument ConfigManager::getPlayerInstrument(int seat) const {
     const PlayerSettings* settings = findSeat(seat);
-    return settings != nullptr ? settings->instrument : PlayerSettings{}.instrument;
+    return static_cast<MusicSoundManager::Instrument>(
+        settings != nullptr ? settings->instrument : PlayerSettings{}.instrument);
 }
 
-int ConfigManager::getPlayerShape(int seat) const {
+PlayerAtom::ShapeType ConfigManager::getPlayerShape(int seat) const {
     const PlayerSettings* settings = findSeat(seat);
-    return settings != nullptr ? settings->shape : PlayerSettings{}.shape;
+    return static_cast<PlayerAtom::ShapeType>(settings != nullptr ? settings->shape
+                                                                  : PlayerSettings{}.shape);
 }
 
 void ConfigManager::setPlayerType(int seat, PlayerType type) {
@@ -166,39 +167,39 @@ void ConfigManager::setPlayerType(int seat, PlayerType type) {
     }
 }
 
-void ConfigManager::setAILevel(int seat, int level) {
+void ConfigManager::setAILevel(int seat, AI::AILevel level) {
     if (PlayerSettings* settings = findSeat(seat)) {
         settings->aiLevel = level;
         save();
     }
 }
 
-void ConfigManager::setPlayerInstrument(int seat, int instrument) {
+void ConfigManager::setPlayerInstrument(int seat, MusicSoundManager::Instrument instrument) {
     if (PlayerSettings* settings = findSeat(seat)) {
         settings->instrument = instrument;
         save();
     }
 }
 
-void ConfigManager::setPlayerShape(int seat, int shape) {
+void ConfigManager::setPlayerShape(int seat, PlayerAtom::ShapeType shape) {
     if (PlayerSettings* settings = findSeat(seat)) {
         settings->shape = shape;
         save();
     }
 }
 
-bool ConfigManager::isInstrumentUnlocked(int instrument) const {
+bool ConfigManager::isInstrumentUnlocked(MusicSoundManager::Instrument instrument) const {
     return instrument >= 0 &&
            static_cast<std::size_t>(instrument) < progress.instrumentUnlocked.size() &&
            progress.instrumentUnlocked[static_cast<std::size_t>(instrument)];
 }
 
-bool ConfigManager::isShapeUnlocked(int shape) const {
+bool ConfigManager::isShapeUnlocked(PlayerAtom::ShapeType shape) const {
     return shape >= 0 && static_cast<std::size_t>(shape) < progress.shapeUnlocked.size() &&
            progress.shapeUnlocked[static_cast<std::size_t>(shape)];
 }
 
-void ConfigManager::unlockInstrument(int instrument) {
+void ConfigManager::unlockInstrument(MusicSoundManager::Instrument instrument) {
     if (instrument < 0 ||
         static_cast<std::size_t>(instrument) >= progress.instrumentUnlocked.size()) {
         return;
@@ -208,7 +209,7 @@ void ConfigManager::unlockInstrument(int instrument) {
     logEvent("Battle", "Unlock instrument", "id", instrument);
 }
 
-void ConfigManager::unlockShape(int shape) {
+void ConfigManager::unlockShape(PlayerAtom::ShapeType shape) {
     if (shape < 0 || static_cast<std::size_t>(shape) >= progress.shapeUnlocked.size()) {
         return;
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ai/AI.h"
+#include "audio/MusicSoundManager.h"
 #include "model/Grid.h"
+#include "model/PlayerAtom.h"
 #include "services/ConfigPlatform.h"
 #include "services/MoCatalog.h"
 #include "services/SaveData.h"
@@ -10,7 +13,6 @@
 #include <string>
 #include <vector>
 
-class MusicSoundManager;
 class SoundManager;
 
 // The single keeper of the player's progress and settings: levels and packs, ZORBs, unlocks,
@@ -81,17 +83,17 @@ public:
     int getWonBattleCount() const;
     void increaseBattleCount(bool won);
     PlayerType getPlayerType(int seat) const;
-    int getAILevel(int seat) const;
-    int getPlayerInstrument(int seat) const;
-    int getPlayerShape(int seat) const;
+    AI::AILevel getAILevel(int seat) const;
+    MusicSoundManager::Instrument getPlayerInstrument(int seat) const;
+    PlayerAtom::ShapeType getPlayerShape(int seat) const;
     void setPlayerType(int seat, PlayerType type);
-    void setAILevel(int seat, int level);
-    void setPlayerInstrument(int seat, int instrument);
-    void setPlayerShape(int seat, int shape);
-    bool isInstrumentUnlocked(int instrument) const;
-    bool isShapeUnlocked(int shape) const;
-    void unlockInstrument(int instrument);
-    void unlockShape(int shape);
+    void setAILevel(int seat, AI::AILevel level);
+    void setPlayerInstrument(int seat, MusicSoundManager::Instrument instrument);
+    void setPlayerShape(int seat, PlayerAtom::ShapeType shape);
+    bool isInstrumentUnlocked(MusicSoundManager::Instrument instrument) const;
+    bool isShapeUnlocked(PlayerAtom::ShapeType shape) const;
+    void unlockInstrument(MusicSoundManager::Instrument instrument);
+    void unlockShape(PlayerAtom::ShapeType shape);
 
     // Tutorials.
     bool shouldAskForPuzzleTutorial() const;

@@ -61,18 +61,15 @@ bool MoCatalog::parse(std::span<const unsigned char> bytes) {
     const std::uint64_t count = *mo.word(8);
     const std::uint64_t originals = *mo.word(12);
     const std::uint64_t translations = *mo.word(16);
-    // Only major revisions 0 and 1 share this layout.
-    if (revision >> 16 > 1) {
+    // Only major revisions 0 and 1 share this layout; both tables must lie inside the bytes.
+    if (revision >> 16 > 1 || originals + 8 * count > bytes.size() ||
+        translations + 8 * count > bytes.size()) {
         return false;
     }
     for (std::uint64_t i = 0; i < count; ++i) {
         const auto original = mo.text(originals + 8 * i);
         const auto translation = mo.text(translations + 8 * i);
         if (!original || !translation) {
-            // Past the end of either table every further entry is too.
-            if (originals + 8 * i >= bytes.size() || translations + 8 * i >= bytes.size()) {
-                break;
-            }
             continue;
         }
         const std::string_view key = firstForm(*original);

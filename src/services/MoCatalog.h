@@ -14,7 +14,8 @@
 class MoCatalog : public TranslationCatalog {
 public:
     // Adds the catalogue's translations. False, with nothing added, when the bytes are not an
-    // MO catalogue; entries that point outside the bytes are left out.
+    // MO catalogue or its tables do not fit in them; entries whose texts lie outside the bytes
+    // are left out.
     bool parse(std::span<const unsigned char> bytes);
     void clear();
 

@@ -3,6 +3,15 @@
 
 #include <functional>
 
+namespace {
+PlayerAtom::ShapeType shape(int value) {
+    return static_cast<PlayerAtom::ShapeType>(value);
+}
+MusicSoundManager::Instrument instrument(int value) {
+    return static_cast<MusicSoundManager::Instrument>(value);
+}
+} // namespace
+
 TEST_F(ConfigManagerTest, ANewGame) {
     EXPECT_EQ(config->getHintsNbr(), 5);
     EXPECT_EQ(config->getPuzzlePackNbr(), 16);
@@ -27,10 +36,11 @@ TEST_F(ConfigManagerTest, ANewGame) {
     EXPECT_EQ(config->getPlayerType(2), ConfigManager::None);
     EXPECT_EQ(config->getPlayerType(3), ConfigManager::None);
 
-    EXPECT_TRUE(config->isInstrumentUnlocked(0) && config->isInstrumentUnlocked(1));
-    EXPECT_FALSE(config->isInstrumentUnlocked(2));
-    EXPECT_TRUE(config->isShapeUnlocked(2));
-    EXPECT_FALSE(config->isShapeUnlocked(3));
+    EXPECT_TRUE(config->isInstrumentUnlocked(MusicSoundManager::Piano) &&
+                config->isInstrumentUnlocked(MusicSoundManager::Bell));
+    EXPECT_FALSE(config->isInstrumentUnlocked(MusicSoundManager::Drums));
+    EXPECT_TRUE(config->isShapeUnlocked(shape(2)));
+    EXPECT_FALSE(config->isShapeUnlocked(shape(3)));
     EXPECT_FALSE(config->isBattleModeUnlocked());
     EXPECT_TRUE(config->shouldAskForPuzzleTutorial());
     EXPECT_TRUE(config->shouldAskForBattleTutorial());
@@ -58,22 +68,22 @@ TEST_F(ConfigManagerTest, ValuesOutsideTheTablesFallBack) {
     EXPECT_EQ(config->getPuzzleStatus(0, 100), 0);
     EXPECT_EQ(config->getPuzzlePackSolvedNbr(16), 0);
     EXPECT_EQ(config->getPuzzlePackStatus(-1), 0);
-    EXPECT_FALSE(config->isInstrumentUnlocked(14));
-    EXPECT_FALSE(config->isShapeUnlocked(-1));
+    EXPECT_FALSE(config->isInstrumentUnlocked(instrument(14)));
+    EXPECT_FALSE(config->isShapeUnlocked(shape(-1)));
 
     // Changes outside the tables are refused without a save.
     const std::vector<std::function<void()>> refused{
         [&] { config->setPlayerType(4, ConfigManager::Human); },
-        [&] { config->setAILevel(-1, 3); },
-        [&] { config->setPlayerInstrument(4, 5); },
-        [&] { config->setPlayerShape(-1, 5); },
+        [&] { config->setAILevel(-1, AI::Expert); },
+        [&] { config->setPlayerInstrument(4, MusicSoundManager::Bass); },
+        [&] { config->setPlayerShape(-1, shape(5)); },
         [&] { config->usedPowerUp(16, 0); },
         [&] { config->skippedPuzzle(0, 100); },
         [&] { config->setPuzzleSolvedWithoutPowerup(-1, 0); },
         [&] { config->unlockPuzzlePack(16); },
         [&] { config->unlockPuzzlePack(0); },
-        [&] { config->unlockInstrument(14); },
-        [&] { config->unlockShape(-1); },
+        [&] { config->unlockInstrument(instrument(14)); },
+        [&] { config->unlockShape(shape(-1)); },
         [&] { config->unlockFirstPuzzlePack(); },
         [&] { EXPECT_FALSE(config->useHint(6)); },
     };
@@ -97,11 +107,11 @@ TEST_F(ConfigManagerTest, EveryChangeIsSavedBeforeItReturns) {
         [](ConfigManager& c) { c.unlockBattleMode(); },
         [](ConfigManager& c) { c.increaseBattleCount(false); },
         [](ConfigManager& c) { c.setPlayerType(3, ConfigManager::Computer); },
-        [](ConfigManager& c) { c.setAILevel(1, 3); },
-        [](ConfigManager& c) { c.setPlayerInstrument(0, 4); },
-        [](ConfigManager& c) { c.setPlayerShape(0, 2); },
-        [](ConfigManager& c) { c.unlockInstrument(5); },
-        [](ConfigManager& c) { c.unlockShape(5); },
+        [](ConfigManager& c) { c.setAILevel(1, AI::Expert); },
+        [](ConfigManager& c) { c.setPlayerInstrument(0, MusicSoundManager::DistortedGuitar); },
+        [](ConfigManager& c) { c.setPlayerShape(0, shape(2)); },
+        [](ConfigManager& c) { c.unlockInstrument(MusicSoundManager::SaturatedGuitar); },
+        [](ConfigManager& c) { c.unlockShape(shape(5)); },
         [](ConfigManager& c) { c.dontAskForPuzzleTutorial(); },
         [](ConfigManager& c) { c.dontAskForBattleTutorial(); },
         [](ConfigManager& c) { c.disableAds(); },
@@ -205,9 +215,9 @@ TEST_F(ConfigManagerTest, BattlesAreCountedAndReportedToTheRatingPrompt) {
 
 TEST_F(ConfigManagerTest, UnlockingAnInstrumentOrShapeIsLoggedAfterTheSave) {
     config->unlockInstrument(MusicSoundManager::Cello);
-    config->unlockShape(7);
+    config->unlockShape(shape(7));
     EXPECT_TRUE(config->isInstrumentUnlocked(MusicSoundManager::Cello));
-    EXPECT_TRUE(config->isShapeUnlocked(7));
+    EXPECT_TRUE(config->isShapeUnlocked(shape(7)));
     EXPECT_EQ(analytics.dispatched,
               (std::vector<std::string>{"event Battle/Unlock instrument/id/11",
                                         "event Battle/Unlock shape/id/7"}));
@@ -222,11 +232,11 @@ TEST_F(ConfigManagerTest, ProgressAndSettingsSurviveARestart) {
     config->unlockBattleMode();
     config->increaseBattleCount(true);
     config->setPlayerType(2, ConfigManager::Computer);
-    config->setAILevel(2, 3);
+    config->setAILevel(2, AI::Expert);
     config->setPlayerInstrument(2, MusicSoundManager::Marimba);
-    config->setPlayerShape(2, 9);
+    config->setPlayerShape(2, shape(9));
     config->unlockInstrument(MusicSoundManager::Marimba);
-    config->unlockShape(9);
+    config->unlockShape(shape(9));
     config->dontAskForBattleTutorial();
     sounds.soundEnabled = false;
     config->addHints(10);
@@ -249,7 +259,7 @@ TEST_F(ConfigManagerTest, ProgressAndSettingsSurviveARestart) {
     EXPECT_EQ(config->getPlayerInstrument(2), MusicSoundManager::Marimba);
     EXPECT_EQ(config->getPlayerShape(2), 9);
     EXPECT_TRUE(config->isInstrumentUnlocked(MusicSoundManager::Marimba));
-    EXPECT_TRUE(config->isShapeUnlocked(9));
+    EXPECT_TRUE(config->isShapeUnlocked(shape(9)));
     EXPECT_FALSE(config->shouldAskForBattleTutorial());
     EXPECT_TRUE(config->shouldAskForPuzzleTutorial());
     EXPECT_FALSE(sounds.soundEnabled);
