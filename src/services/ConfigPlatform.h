@@ -19,7 +19,7 @@ class SoundManager;
 // English; null sound managers are the game's own.
 struct ConfigPlatform {
     // The writable directory that the save file and the screenshot go to; the file names are
-    // appended to it.
+    // appended to it (empty: the current directory).
     std::string writablePath;
     const MonotonicClock* clock = nullptr;
     const DeviceLanguage* language = nullptr;
