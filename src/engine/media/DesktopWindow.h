@@ -23,6 +23,9 @@ public:
     ~DesktopWindow();
 
     RenderDevice& getDevice();
+    // Where a point of design units lies in the window's own coordinates (what the mouse
+    // reports), origin at the top-left.
+    Vec2 windowPointOf(Vec2 design) const;
 
     // The window being minimised or hidden, and shown again.
     std::function<void()> onBackground;

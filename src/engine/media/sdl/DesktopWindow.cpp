@@ -86,6 +86,21 @@ RenderDevice& DesktopWindow::getDevice() {
     return *state->device;
 }
 
+Vec2 DesktopWindow::windowPointOf(Vec2 design) const {
+    const Director& director = Director::getInstance();
+    const float scale = director.getFrameScale();
+    int pointsWide = 0;
+    int pointsHigh = 0;
+    SDL_GetWindowSize(state->window, &pointsWide, &pointsHigh);
+    const RenderDevice& device = *state->device;
+    const float pointsPerPixelX =
+        device.getPixelWidth() > 0 ? static_cast<float>(pointsWide) / device.getPixelWidth() : 1;
+    const float pointsPerPixelY =
+        device.getPixelHeight() > 0 ? static_cast<float>(pointsHigh) / device.getPixelHeight() : 1;
+    return {design.x * scale * pointsPerPixelX,
+            (director.getVisibleSize().height - design.y) * scale * pointsPerPixelY};
+}
+
 void DesktopWindow::followDrawableSize() {
     RenderDevice& device = *state->device;
     device.updatePixelSize();

@@ -15,7 +15,11 @@ SDL_BlendMode sdlBlendOf(BlendMode blend) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SdlDeviceLife* life)
-    : renderer(renderer), life(life) {}
+    : renderer(renderer), life(life) {
+    SDL_RendererInfo info;
+    snapToPixels =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void SdlRenderer::setMapping(Size designArea, int pixelWidth, int pixelHeight) {
     flush();
@@ -62,6 +66,10 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
         SDL_Vertex& out = batchVertices.emplace_back();
         out.position.x = vertex.position.x * pixelsPerUnitX;
         out.position.y = pixelHeight - vertex.position.y * pixelsPerUnitY;
+        if (snapToPixels) {
+            out.position.x = std::round(out.position.x);
+            out.position.y = std::round(out.position.y);
+        }
         out.color = {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a};
         out.tex_coord.x = vertex.texCoord.x;
         out.tex_coord.y = vertex.texCoord.y;

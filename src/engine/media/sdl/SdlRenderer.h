@@ -10,7 +10,9 @@ namespace engine {
 struct SdlDeviceLife;
 
 // Draws triangles with SDL_RenderGeometry. Consecutive triangles of one texture and blend mode
-// go to SDL in one call.
+// go to SDL in one call. SDL's software renderer draws axis-aligned quads as rectangles cut to
+// whole pixels, which opens seams between quads that meet at a fraction of a pixel (the slices
+// of a stretched nine-slice picture): for it every corner is put on a whole pixel.
 class SdlRenderer : public Renderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, const SdlDeviceLife* life);
@@ -34,6 +36,7 @@ private:
     float pixelsPerUnitX = 1;
     float pixelsPerUnitY = 1;
     float pixelHeight = 0;
+    bool snapToPixels = false;
     SDL_Texture* batchTexture = nullptr;
     BlendMode batchBlend = BlendMode::Normal;
     std::vector<SDL_Vertex> batchVertices;
