@@ -1,8 +1,10 @@
 #include "ai/AI.h"
+#include "ai/BoardReading.h"
 #include "model/Grid.h"
 #include "model/PlayerAtom.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace {
@@ -26,7 +28,29 @@ bool isBetter(const AI::AICandidate& a, const AI::AICandidate& b) {
 } // namespace
 
 std::vector<AI::AICandidate> AI::getCandidates(const Grid* grid) const {
+    // The mover first, then every other seat whether or not it takes part.
+    BoardReading::Seats seats;
+    seats.players[seats.count++] = player;
+    for (int seat = 0; seat < 4; ++seat) {
+        if (seat != player) {
+            seats.players[seats.count++] = seat;
+        }
+    }
     std::vector<AICandidate> candidates;
+    const auto judge = [&seats, &candidates](const Position& position,
+                                             const BoardReading& outcome) {
+        const std::array<int, BoardReading::maxSeats> scores = outcome.heuristicsFor(seats);
+        AICandidate candidate;
+        candidate.position = position;
+        candidate.score = scores[0];
+        for (std::size_t i = 1; i < seats.count; ++i) {
+            candidate.opponentsScore += scores[i];
+        }
+        candidates.push_back(candidate);
+    };
+    BoardReading before;
+    before.read(*grid);
+    BoardReading after;
     const Position& size = grid->getSize();
     for (int x = 0; x < size.x; ++x) {
         for (int y = 0; y < size.y; ++y) {
@@ -38,6 +62,18 @@ std::vector<AI::AICandidate> AI::getCandidates(const Grid* grid) const {
             if (atom != nullptr && atom->getPlayer() != player) {
                 continue;
             }
+            if (before.isSettled() && (atom == nullptr || atom->getLife() > 1)) {
+                // A placement, or a touch that leaves the cell alive, sets nothing off on a
+                // settled board: it is judged on the board as it is, with that one cell changed.
+                if (atom == nullptr) {
+                    before.place(position, player);
+                } else {
+                    before.wear(position);
+                }
+                judge(position, before);
+                before.restore();
+                continue;
+            }
             const std::unique_ptr<Grid> board(grid->copy());
             if (atom != nullptr) {
                 board->getAtomAtGridPos(position)->tap();
@@ -45,15 +81,8 @@ std::vector<AI::AICandidate> AI::getCandidates(const Grid* grid) const {
                 static_cast<PlayerAtom*>(placed)->setPlayer(player);
             }
             runChainReaction(*board);
-            AICandidate candidate;
-            candidate.position = position;
-            candidate.score = getHeuristic(board.get());
-            for (int seat = 0; seat < 4; ++seat) {
-                if (seat != player) {
-                    candidate.opponentsScore += AI(seat, Expert).getHeuristic(board.get());
-                }
-            }
-            candidates.push_back(candidate);
+            after.read(*board);
+            judge(position, after);
         }
     }
     return candidates;

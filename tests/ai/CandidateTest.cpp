@@ -73,6 +73,37 @@ TEST(AICandidates, ScoresATouchOnTheBoardTheChainReactionLeaves) {
     EXPECT_NE(placement->score, 10000);
 }
 
+TEST(AICandidates, MovesThatBurstNothingScoreAsIfPlayedOnACopy) {
+    // Placements beside walls and opponents, touches on cells that survive them and one
+    // critical touch, for two movers: each must score as the move played out on a copy.
+    const auto board = sketchBoard({"a2 . # b1", ". a3 . c2", "# a1 b2 ."});
+    for (const int mover : {0, 1}) {
+        const std::vector<AI::AICandidate> candidates =
+            AI(mover, AI::Expert).getCandidates(board.get());
+        ASSERT_EQ(candidates.size(), mover == 0 ? 7u : 6u);
+        for (const AI::AICandidate& candidate : candidates) {
+            const std::unique_ptr<Grid> played(board->copy());
+            if (Atom* own = played->getAtomAtGridPos(candidate.position)) {
+                own->tap();
+            } else {
+                static_cast<PlayerAtom*>(
+                    played->createAtomAtGridPos(AtomType::Player, candidate.position))
+                    ->setPlayer(mover);
+            }
+            while (!played->isFinished() && !played->step() && played->getChainCount() <= 100) {
+            }
+            int opponents = 0;
+            for (int seat = 0; seat < 4; ++seat) {
+                opponents += seat == mover ? 0 : AI(seat, AI::Expert).getHeuristic(played.get());
+            }
+            const Position& p = candidate.position;
+            EXPECT_EQ(candidate.score, AI(mover, AI::Expert).getHeuristic(played.get()))
+                << mover << " at " << p.x << "," << p.y;
+            EXPECT_EQ(candidate.opponentsScore, opponents) << mover << " at " << p.x << "," << p.y;
+        }
+    }
+}
+
 TEST(AICandidates, JudgesAReactionPastAHundredRemovedAtomsWhereItStands) {
     // Every cell critical for seat 0 but one of seat 1: a touch sets off a reaction that never
     // settles, so only the cap ends the trial.
