@@ -69,9 +69,10 @@ void drawCircles(Canvas& canvas, std::uint64_t seed, int count) {
         const double y = c + reach * std::sin(angle);
         const Colour tone = palette::ice.mix(palette::violet, jitter.between(0, 0.45));
         cairo_pattern_t* disc = cairo_pattern_create_radial(x, y, 0, x, y, radius);
-        cairo_pattern_add_color_stop_rgba(disc, 0, tone.r, tone.g, tone.b, 0.1);
-        cairo_pattern_add_color_stop_rgba(disc, 0.8, tone.r, tone.g, tone.b, 0.3);
-        cairo_pattern_add_color_stop_rgba(disc, 0.93, tone.r, tone.g, tone.b, 0.8);
+        // Soft discs with a faint brighter edge: the screens show 24 of them at once.
+        cairo_pattern_add_color_stop_rgba(disc, 0, tone.r, tone.g, tone.b, 0.05);
+        cairo_pattern_add_color_stop_rgba(disc, 0.75, tone.r, tone.g, tone.b, 0.14);
+        cairo_pattern_add_color_stop_rgba(disc, 0.92, tone.r, tone.g, tone.b, 0.4);
         cairo_pattern_add_color_stop_rgba(disc, 1, tone.r, tone.g, tone.b, 0);
         cairo_new_sub_path(cr);
         cairo_arc(cr, x, y, radius, 0, 2 * pi);
@@ -79,6 +80,7 @@ void drawCircles(Canvas& canvas, std::uint64_t seed, int count) {
         cairo_fill(cr);
         cairo_pattern_destroy(disc);
     }
+    canvas.blur(1.5);
 }
 
 // The dimming layer behind open windows: an even dark blue, shown at opacity 200.

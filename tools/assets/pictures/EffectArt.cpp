@@ -104,40 +104,39 @@ void drawLightning(Canvas& canvas) {
     cairo_stroke(cr);
 }
 
-// The burst of an electric cell: a four-pointed flash with crackling arcs.
+// The burst of an electric cell: a four-pointed flash with forked bolts between its points.
 void drawElectricBurst(Canvas& canvas) {
     cairo_t* cr = canvas.cr();
     const double c = canvas.width() / 2.0;
     radialGlow(cr, c, c, c * 0.9, palette::white, 0.5);
-    const PathFunction flash = [&](cairo_t* p) { starPath(p, c, c, 4, c * 0.95, c * 0.16); };
-    const PathFunction diagonal = [&](cairo_t* p) {
-        starPath(p, c, c, 4, c * 0.55, c * 0.12, pi / 4);
-    };
-    glow(canvas, flash, palette::white, 1.0, 6);
-    diagonal(cr);
-    setColour(cr, palette::white, 0.7);
-    cairo_fill(cr);
-    flash(cr);
-    setColour(cr, palette::white);
-    cairo_fill(cr);
-    Jitter jitter(21);
-    const PathFunction arcs = [&](cairo_t* p) {
-        for (int i = 0; i < 6; ++i) {
-            const double start = i * pi / 3 + 0.3;
-            const double radius = c * jitter.between(0.55, 0.75);
-            cairo_new_sub_path(p);
-            for (int k = 0; k <= 6; ++k) {
-                const double angle = start + k * 0.09;
-                const double r = radius + (k % 2 == 0 ? -3 : 3);
-                cairo_line_to(p, c + r * std::cos(angle), c + r * std::sin(angle));
+    const PathFunction bolts = [&](cairo_t* p) {
+        Jitter kinks(21);
+        for (int i = 0; i < 4; ++i) {
+            const double angle = pi / 4 + i * pi / 2;
+            double along = c * 0.2;
+            double across = 0;
+            cairo_move_to(p, c + along * std::cos(angle), c + along * std::sin(angle));
+            while (along < c * 0.85) {
+                along += c * 0.12;
+                across = kinks.between(-0.16, 0.16) * c - across * 0.5;
+                const double x = c + along * std::cos(angle) - across * std::sin(angle);
+                const double y = c + along * std::sin(angle) + across * std::cos(angle);
+                cairo_line_to(p, x, y);
             }
         }
     };
-    strokeGlow(canvas, arcs, 6, palette::white, 1.0, 3);
-    arcs(cr);
+    strokeGlow(canvas, bolts, 7, palette::white, 1.0, 4);
+    bolts(cr);
     setColour(cr, palette::white);
-    cairo_set_line_width(cr, 2.5);
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
+    const PathFunction flash = [&](cairo_t* p) { starPath(p, c, c, 4, c * 0.95, c * 0.16); };
+    glow(canvas, flash, palette::white, 1.0, 6);
+    flash(cr);
+    setColour(cr, palette::white);
+    cairo_fill(cr);
     radialGlow(cr, c, c, c * 0.35, palette::white, 1.0);
 }
 
@@ -181,15 +180,14 @@ void drawPosition(Canvas& canvas) {
 // stretches cleanly, and soft across it.
 void drawLine(Canvas& canvas) {
     cairo_t* cr = canvas.cr();
-    const double middle = canvas.height() / 2.0;
     cairo_pattern_t* across = cairo_pattern_create_linear(0, 0, 0, canvas.height());
-    cairo_pattern_add_color_stop_rgba(across, 0, 1, 1, 1, 0);
-    cairo_pattern_add_color_stop_rgba(across, 0.3, 0.75, 0.88, 1, 0.25);
-    cairo_pattern_add_color_stop_rgba(across, 0.44, 1, 1, 1, 0.9);
-    cairo_pattern_add_color_stop_rgba(across, 0.56, 1, 1, 1, 0.9);
-    cairo_pattern_add_color_stop_rgba(across, 0.7, 0.75, 0.88, 1, 0.25);
-    cairo_pattern_add_color_stop_rgba(across, 1, 1, 1, 1, 0);
-    cairo_rectangle(cr, 0, middle - middle, canvas.width(), canvas.height());
+    cairo_pattern_add_color_stop_rgba(across, 0, 0.7, 0.85, 1, 0);
+    cairo_pattern_add_color_stop_rgba(across, 0.3, 0.7, 0.85, 1, 0.12);
+    cairo_pattern_add_color_stop_rgba(across, 0.45, 0.85, 0.93, 1, 0.6);
+    cairo_pattern_add_color_stop_rgba(across, 0.55, 0.85, 0.93, 1, 0.6);
+    cairo_pattern_add_color_stop_rgba(across, 0.7, 0.7, 0.85, 1, 0.12);
+    cairo_pattern_add_color_stop_rgba(across, 1, 0.7, 0.85, 1, 0);
+    cairo_rectangle(cr, 0, 0, canvas.width(), canvas.height());
     cairo_set_source(cr, across);
     cairo_fill(cr);
     cairo_pattern_destroy(across);
