@@ -4,6 +4,7 @@
 #include "engine/core/HeadlessDriver.h"
 #include "engine/gallery/GalleryPictures.h"
 #include "engine/gallery/GalleryScene.h"
+#include "engine/media/DesktopWindow.h"
 #include "engine/media/RenderDevice.h"
 #include "engine/media/SpriteFrameCache.h"
 
@@ -34,7 +35,7 @@ std::string describe(Color4B c) {
 class GalleryRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::filesystem::path folder = scratchDirectory();
+        folder = scratchDirectory();
         ASSERT_TRUE(engine::gallery::writeGalleryAssets(folder.string()));
         engine::FileUtils::getInstance().setSearchPaths({folder.string()});
         engine::RenderDevice& device = engine::RenderDevice::getCurrent();
@@ -54,7 +55,10 @@ protected:
         image.saveAsPng("gallery-render.png"); // left in the test's folder for a look
     }
 
-    void TearDown() override { engine::FileUtils::getInstance().setSearchPaths({}); }
+    void TearDown() override {
+        engine::FileUtils::getInstance().setSearchPaths({});
+        std::filesystem::remove_all(folder);
+    }
 
     Color4B at(Vec2 point) const {
         return image.at(static_cast<int>(std::floor(point.x)),
@@ -102,6 +106,7 @@ protected:
         return {corner, size};
     }
 
+    std::filesystem::path folder;
     engine::HeadlessDriver driver;
     engine::gallery::GalleryScene* scene = nullptr;
     engine::FrameImage image;
@@ -226,4 +231,15 @@ TEST_F(GalleryRenderTest, TheDrawingNodeDrawsItsShapes) {
     expectColor({440, 80}, {255, 255, 0, 255}, "the outline's left edge");
     expectBackground({480, 80}, "inside the outline");
     expectColor({575, 80}, {77, 204, 255, 255}, "the dot");
+}
+
+TEST_F(GalleryRenderTest, CapturesTheRunningSceneIntoAPictureFile) {
+    const std::string path = (folder / "capture.png").string();
+    ASSERT_TRUE(engine::captureScreen(path));
+    const std::vector<unsigned char> bytes = engine::FileUtils::getInstance().readWhole(path);
+    const engine::RefPtr<engine::Texture> picture =
+        engine::RenderDevice::getCurrent().createTexture(bytes);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->getPixelSize(), engine::Size(640, 960));
+    EXPECT_FALSE(engine::captureScreen((folder / "missing" / "capture.png").string()));
 }

@@ -58,9 +58,12 @@ public:
     void setScrollBarPositionFromCorner(Vec2 offset) { scrollBarCorner = offset; }
     void setContentSize(const Size& size) override;
 
+    // Entries are laid out as they are added and removed; after an entry changes its size,
+    // refreshView lays them out again.
     void pushBackItem(Node* item);
     void removeItem(int index);
     void removeAllItems();
+    void refreshView() { layOutItems(); }
     const std::vector<Node*>& getItems() const;
     Node* getItem(int index) const;
     int getIndex(const Node* item) const;
