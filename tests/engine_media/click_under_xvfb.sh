@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Opens the engine gallery in a real window on a virtual X display, clicks its Play button
 # with xdotool (a real press: down, a tenth of a second, up) and expects the button's handler
-# to hear began, then ended.
+# to hear began, then ended, and the window captured into a picture of its size (480 × 720).
 #   click_under_xvfb.sh path/to/quillora-engine-gallery
 set -euo pipefail
 
@@ -45,7 +45,8 @@ export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 # engine's own leaks are checked by the headless tests.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-"$gallery" --report --quit-on-click >"$scratch/out.txt" 2>"$scratch/err.txt" &
+"$gallery" --report --quit-on-click --capture-on-click "$scratch/window.png" \
+    >"$scratch/out.txt" 2>"$scratch/err.txt" &
 gallery_pid=$!
 
 window=$(timeout 20 xdotool search --sync --name '^Engine gallery$' | head -n 1)
@@ -85,4 +86,12 @@ if [[ "$events" != "$expected" || $status -ne 0 ]]; then
     echo "(exit status $status)" >&2
     exit 1
 fi
-echo "click test: the Play button heard began, then ended"
+# A PNG file: its signature, then the width and height, big-endian, at bytes 16 to 23.
+size=$(od -An -tu1 -j16 -N8 "$scratch/window.png" 2>/dev/null | tr -s ' ' | sed 's/^ //')
+if [[ "$(head -c 8 "$scratch/window.png" 2>/dev/null | od -An -tx1 | tr -d ' \n')" != "89504e470d0a1a0a" ||
+      "$size" != "0 0 1 224 0 0 2 208" ]]; then
+    echo "click test: the window was not captured into a 480 × 720 picture (size bytes: $size)" >&2
+    cat "$scratch/err.txt" >&2
+    exit 1
+fi
+echo "click test: the Play button heard began, then ended; the window was captured"

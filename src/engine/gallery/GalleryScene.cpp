@@ -103,7 +103,7 @@ void GalleryScene::addLabels(const std::string& fontFile) {
         {"Shrunk to fit: a text far too long for its box", TextAlignment::Center,
          VerticalAlignment::Center, TextOverflow::ShrinkToFit, 40},
     }};
-    DrawNode* boxes = DrawNode::create(1);
+    DrawNode* boxes = DrawNode::create(2);
     addChild(boxes);
     for (std::size_t i = 0; i < settings.size(); ++i) {
         const Setting& setting = settings[i];

@@ -4,6 +4,7 @@
 //   quillora-engine-gallery                 opens the window
 //   quillora-engine-gallery --report        prints every button touch ("button Play began")
 //   quillora-engine-gallery --quit-on-click quits once a button has been clicked
+//   quillora-engine-gallery --capture-on-click OUT  captures the window into OUT on a click
 //   quillora-engine-gallery --picture OUT   draws one frame off-screen into OUT (no display)
 
 #include "engine/core/Director.h"
@@ -42,6 +43,7 @@ const char* phaseName(TouchPhase phase) {
 struct Options {
     bool report = false;
     bool quitOnClick = false;
+    std::string capture;
     std::string picture;
 };
 
@@ -55,11 +57,14 @@ int main(int argc, char** argv) {
             options.report = true;
         } else if (argument == "--quit-on-click") {
             options.quitOnClick = true;
+        } else if (argument == "--capture-on-click" && i + 1 < argc) {
+            options.capture = argv[++i];
         } else if (argument == "--picture" && i + 1 < argc) {
             options.picture = argv[++i];
         } else {
             std::cerr << "usage: " << argv[0]
-                      << " [--report] [--quit-on-click] [--picture OUT.png]\n";
+                      << " [--report] [--quit-on-click] [--capture-on-click OUT.png]"
+                         " [--picture OUT.png]\n";
             return 2;
         }
     }
@@ -107,7 +112,13 @@ int main(int argc, char** argv) {
         if (options.report) {
             std::cout << "button " << sender->getName() << " " << phaseName(phase) << std::endl;
         }
-        if (options.quitOnClick && phase == TouchPhase::Ended) {
+        if (phase != TouchPhase::Ended) {
+            return;
+        }
+        if (!options.capture.empty() && !captureScreen(options.capture)) {
+            std::cerr << "cannot write " << options.capture << "\n";
+        }
+        if (options.quitOnClick) {
             window->stop();
         }
     };
