@@ -9,7 +9,6 @@
 
 namespace engine {
 
-class EventListener;
 class ScrollList;
 class Touch;
 
