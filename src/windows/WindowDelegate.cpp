@@ -1,0 +1,3 @@
+#include "windows/WindowDelegate.h"
+
+void WindowDelegate::windowButtonClicked(Window*, int, engine::TouchPhase) {}
