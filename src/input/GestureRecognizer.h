@@ -33,7 +33,6 @@ public:
     bool init() override;
     ~GestureRecognizer() override;
 
-    virtual void timeout(float) {}
     virtual bool onTouchBegan(const engine::Touch& touch) = 0;
     virtual void onTouchMoved(const engine::Touch& touch) = 0;
     virtual void onTouchCancelled(const engine::Touch& touch) = 0;
