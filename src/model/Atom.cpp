@@ -1,6 +1,7 @@
 #include "model/Atom.h"
 
 #include "model/BinaryStream.h"
+#include "model/Grid.h"
 #include "model/ViewInterfaces.h"
 
 Atom::Atom(Grid* grid) : grid(grid) {}
@@ -17,9 +18,13 @@ Atom* Atom::copy(Grid* onGrid) const {
 }
 
 void Atom::copyState(const Atom* other) {
-    destroyed = other->destroyed;
     gridPosition = other->gridPosition;
     worldPosition = other->worldPosition;
+    if (other->destroyed) {
+        markDestroyed();
+    } else {
+        destroyed = false;
+    }
 }
 
 void Atom::createView() {
@@ -63,7 +68,7 @@ void Atom::gotProton() {
 }
 
 void Atom::explode() {
-    destroyed = true;
+    markDestroyed();
 }
 
 void Atom::write(std::ostream&) const {}
@@ -111,6 +116,13 @@ void Atom::readLife(std::istream& in, int& life) {
 void Atom::randomizeLife(std::mt19937& random, int& life) {
     const std::uint32_t draw = random();
     changeLife(life, static_cast<int>(draw & 3) + 1);
+}
+
+void Atom::markDestroyed() {
+    destroyed = true;
+    if (grid != nullptr) {
+        grid->atomBurst(gridPosition);
+    }
 }
 
 void Atom::notifyLifeChanged() const {

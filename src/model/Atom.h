@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/BlockPool.h"
 #include "model/BoardTypes.h"
 
 #include <istream>
@@ -18,6 +19,13 @@ public:
     Atom& operator=(const Atom&) = delete;
     // Lets go of the view, which then leaves the screen.
     virtual ~Atom();
+
+    // Atoms live in the block pool: boards copied by the thousand make and delete them fast.
+    // The virtual destructor makes delete pass the size of the atom's own kind.
+    static void* operator new(std::size_t size) { return takePoolBlock(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        givePoolBlockBack(block, size);
+    }
 
     virtual AtomType getType() const { return AtomType::Base; }
     // A new atom of the same kind on the given board, in the same state; the caller owns it.
@@ -45,6 +53,9 @@ public:
     virtual void read(std::istream& in);
 
 protected:
+    // For the kinds, which name themselves so that the board can tell them apart cheaply.
+    Atom(Grid* grid, AtomType kind) : grid(grid), kind(kind) {}
+
     template <class Kind>
     Atom* copyAs(Grid* onGrid) const {
         Atom* atom = new Kind(onGrid);
@@ -59,8 +70,14 @@ protected:
     void randomizeLife(std::mt19937& random, int& life);
 
     void notifyLifeChanged() const;
+    // Every burst goes through here, so that the board knows it has burst atoms to remove.
+    void markDestroyed();
+
+    friend class Grid;
 
     Grid* grid;
+    // What getType() returns.
+    AtomType kind = AtomType::Base;
     AtomViewInterface* view = nullptr;
     bool destroyed = false;
     Position gridPosition;

@@ -26,7 +26,7 @@ void ElectricAtom::explode() {
     if (destroyed) {
         return;
     }
-    destroyed = true;
+    markDestroyed();
     life = 0;
     if (view != nullptr) {
         view->atomExploded();

@@ -6,7 +6,7 @@
 // once; a struck cell bursts whatever its life, and walls and burst cells stop the lightning.
 class ElectricAtom : public Atom {
 public:
-    explicit ElectricAtom(Grid* grid) : Atom(grid) {}
+    explicit ElectricAtom(Grid* grid) : Atom(grid, AtomType::Electric) {}
 
     AtomType getType() const override { return AtomType::Electric; }
     Atom* copy(Grid* grid) const override;

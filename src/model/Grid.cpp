@@ -19,8 +19,7 @@ void Grid::createWithSize(const Position& newSize) {
     destroy();
     size = newSize;
     computeWorldRect();
-    atoms.assign(static_cast<std::size_t>(size.x),
-                 std::vector<Atom*>(static_cast<std::size_t>(size.y), nullptr));
+    atoms.assign(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), nullptr);
 }
 
 void Grid::computeWorldRect() {
@@ -31,10 +30,8 @@ void Grid::computeWorldRect() {
 void Grid::destroy() {
     maxChain = 0;
     chainCount = 0;
-    for (std::vector<Atom*>& column : atoms) {
-        for (Atom* atom : column) {
-            delete atom;
-        }
+    for (Atom* atom : atoms) {
+        delete atom;
     }
     atoms.clear();
     for (Proton* proton : protons) {
@@ -42,6 +39,8 @@ void Grid::destroy() {
     }
     protons.clear();
     size = {0, 0};
+    burstCells.clear();
+    holdsForeignAtoms = false;
 }
 
 Grid* Grid::copy() const {
@@ -50,14 +49,52 @@ Grid* Grid::copy() const {
     board->worldMin = worldMin;
     board->worldMax = worldMax;
     board->maxChain = maxChain;
-    board->atoms.resize(atoms.size());
-    for (std::size_t x = 0; x < atoms.size(); ++x) {
-        board->atoms[x].reserve(atoms[x].size());
-        for (const Atom* atom : atoms[x]) {
-            board->atoms[x].push_back(atom != nullptr ? atom->copy(board) : nullptr);
-        }
+    board->stepping = stepping;
+    board->atoms.reserve(atoms.size());
+    for (const Atom* atom : atoms) {
+        board->atoms.push_back(atom != nullptr ? atom->copy(board) : nullptr);
     }
     return board;
+}
+
+void Grid::copyInto(Grid& target) const {
+    target.destroyView();
+    for (Proton* proton : target.protons) {
+        delete proton;
+    }
+    target.protons.clear();
+    if (target.atoms.size() != atoms.size()) {
+        for (Atom* atom : target.atoms) {
+            delete atom;
+        }
+        target.atoms.assign(atoms.size(), nullptr);
+    }
+    target.size = size;
+    target.worldMin = worldMin;
+    target.worldMax = worldMax;
+    target.maxChain = maxChain;
+    target.chainCount = 0;
+    target.stepping = stepping;
+    target.burstCells.clear();
+    target.holdsForeignAtoms = false;
+    target.forgetQuietMoves();
+    for (std::size_t i = 0; i < atoms.size(); ++i) {
+        const Atom* source = atoms[i];
+        Atom*& cell = target.atoms[i];
+        if (cell != nullptr && (source == nullptr || cell->kind != source->kind ||
+                                cell->grid != &target || cell->view != nullptr)) {
+            delete cell;
+            cell = nullptr;
+        }
+        if (source == nullptr) {
+            continue;
+        }
+        if (cell != nullptr) {
+            cell->copyState(source);
+        } else {
+            cell = source->copy(&target);
+        }
+    }
 }
 
 bool Grid::containsGridPos(const Position& position) const {
@@ -77,7 +114,8 @@ Atom* Grid::getAtomAtGridPos(const Position& position) const {
     if (!containsGridPos(position)) {
         return nullptr;
     }
-    return atoms[static_cast<std::size_t>(position.x)][static_cast<std::size_t>(position.y)];
+    return atoms[static_cast<std::size_t>(position.x) * static_cast<std::size_t>(size.y) +
+                 static_cast<std::size_t>(position.y)];
 }
 
 Atom* Grid::getAtomAtWorldPos(const Position& position) const {
@@ -96,7 +134,14 @@ void Grid::addAtomAtGridPos(Atom* atom, const Position& position) {
         return;
     }
     destroyAtomAtGridPos(position.x, position.y);
-    atoms[static_cast<std::size_t>(position.x)][static_cast<std::size_t>(position.y)] = atom;
+    cellAt(position.x, position.y) = atom;
+    forgetQuietMoves();
+    if (atom->grid != this) {
+        holdsForeignAtoms = true;
+    }
+    if (atom->isDestroyed()) {
+        burstCells.push_back(position);
+    }
     atom->setGridPosition(position);
     if (view != nullptr) {
         view->atomCreated(atom);
@@ -132,7 +177,7 @@ Atom* Grid::createAtomAtGridPos(AtomType type, const Position& position) {
 }
 
 void Grid::destroyAtomAtGridPos(int x, int y) {
-    Atom*& cell = atoms[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+    Atom*& cell = cellAt(x, y);
     if (cell == nullptr) {
         return;
     }
@@ -168,11 +213,12 @@ Proton* Grid::createProton(ProtonType type) {
 }
 
 bool Grid::step() {
-    for (std::vector<Atom*>& column : atoms) {
-        for (Atom* atom : column) {
-            if (atom != nullptr && !atom->isDestroyed()) {
-                atom->step();
-            }
+    if (takesQuickSteps()) {
+        return stepQuickly();
+    }
+    for (Atom* atom : atoms) {
+        if (atom != nullptr && !atom->isDestroyed()) {
+            atom->step();
         }
     }
     moveProtons();
@@ -202,38 +248,38 @@ void Grid::moveProtons() {
 }
 
 void Grid::removeDestroyedAtoms() {
-    for (std::size_t x = 0; x < atoms.size(); ++x) {
-        for (std::size_t y = 0; y < atoms[x].size(); ++y) {
-            const Atom* atom = atoms[x][y];
+    for (int x = 0; x < size.x; ++x) {
+        for (int y = 0; y < size.y; ++y) {
+            const Atom* atom = cellAt(x, y);
             if (atom != nullptr && atom->isDestroyed()) {
-                destroyAtomAtGridPos(static_cast<int>(x), static_cast<int>(y));
+                destroyAtomAtGridPos(x, y);
                 chainCount += 1;
                 maxChain = std::max(maxChain, chainCount);
             }
         }
     }
+    burstCells.clear();
 }
 
 bool Grid::isFinished() const {
     if (!protons.empty()) {
         return false;
     }
-    for (const std::vector<Atom*>& column : atoms) {
-        for (const Atom* atom : column) {
-            if (atom != nullptr && atom->isDestroyed()) {
-                return false;
-            }
+    if (takesQuickSteps() && burstCells.empty()) {
+        return true;
+    }
+    for (const Atom* atom : atoms) {
+        if (atom != nullptr && atom->isDestroyed()) {
+            return false;
         }
     }
     return true;
 }
 
 bool Grid::isSolved() const {
-    for (const std::vector<Atom*>& column : atoms) {
-        for (const Atom* atom : column) {
-            if (atom != nullptr && atom->canExplode() && !atom->isDestroyed()) {
-                return false;
-            }
+    for (const Atom* atom : atoms) {
+        if (atom != nullptr && atom->canExplode() && !atom->isDestroyed()) {
+            return false;
         }
     }
     return true;
@@ -259,11 +305,9 @@ int Grid::getCriticalMass(const Position& position) const {
 
 int Grid::getNumberOfAtomsToExplode() const {
     int count = 0;
-    for (const std::vector<Atom*>& column : atoms) {
-        for (const Atom* atom : column) {
-            if (atom != nullptr && atom->canExplode()) {
-                count += 1;
-            }
+    for (const Atom* atom : atoms) {
+        if (atom != nullptr && atom->canExplode()) {
+            count += 1;
         }
     }
     return count;
@@ -271,12 +315,10 @@ int Grid::getNumberOfAtomsToExplode() const {
 
 int Grid::getNumberOfPlayerAtoms(int player) const {
     int count = 0;
-    for (const std::vector<Atom*>& column : atoms) {
-        for (const Atom* atom : column) {
-            if (atom != nullptr && atom->getType() == AtomType::Player &&
-                static_cast<const PlayerAtom*>(atom)->getPlayer() == player) {
-                count += 1;
-            }
+    for (const Atom* atom : atoms) {
+        if (atom != nullptr && atom->getType() == AtomType::Player &&
+            static_cast<const PlayerAtom*>(atom)->getPlayer() == player) {
+            count += 1;
         }
     }
     return count;
@@ -294,11 +336,9 @@ void Grid::createView() {
     }
     view->retain();
     view->setGrid(this);
-    for (std::vector<Atom*>& column : atoms) {
-        for (Atom* atom : column) {
-            if (atom != nullptr) {
-                view->atomCreated(atom);
-            }
+    for (Atom* atom : atoms) {
+        if (atom != nullptr) {
+            view->atomCreated(atom);
         }
     }
 }
@@ -310,6 +350,13 @@ void Grid::destroyView() {
     view->setGrid(nullptr);
     view->release();
     view = nullptr;
+    // The shots moved one unit at a time meanwhile; their counted quiet moves are stale.
+    forgetQuietMoves();
+}
+
+void Grid::setStepping(Stepping newStepping) {
+    stepping = newStepping;
+    forgetQuietMoves();
 }
 
 void Grid::adjustSizeToContent() {

@@ -16,6 +16,14 @@ class GridViewInterface;
 // world position (15x, 15y); the world rectangle reaches 10 units beyond the outer centres.
 class Grid {
 public:
+    // How a board without a view runs its ticks. Both give the same atoms, shots and counters
+    // after every tick. OneUnit is the rule as written: every shot takes its one-unit step and
+    // looks at the board, and every cell is visited twice a tick; it stays as the reference
+    // that Quick is checked against. Quick lets a shot fly between the cells where something
+    // can happen without looking, and visits the cells only after a burst. Boards with a view
+    // always take OneUnit ticks. A copy takes the ticks of its original.
+    enum class Stepping { Quick, OneUnit };
+
     Grid() = default;
     Grid(const Grid&) = delete;
     Grid& operator=(const Grid&) = delete;
@@ -31,6 +39,8 @@ public:
     // The same cells in the same state and the same maxChain, without view, shots or running
     // chain count; the caller owns it.
     Grid* copy() const;
+    // Makes target what copy() would return, reusing the atoms and memory it already has.
+    void copyInto(Grid& target) const;
 
     bool containsGridPos(const Position& position) const;
     bool containsWorldPos(const Position& position) const;
@@ -54,6 +64,11 @@ public:
     // One tick: atoms step, shots move (shots fired meanwhile move in the same tick), burst
     // atoms are removed and counted. Returns whether the board is now still.
     bool step();
+    // Steps until the board is still, exactly as a caller calling step() until isFinished()
+    // would, and returns the largest chainCount read after any of those steps (0 when the
+    // board was still already). Quick boards skip the ticks in which every shot makes a quiet
+    // move, since nothing else can change in them.
+    int runToStill();
     // Still: no shot in flight and no burst atom waiting for removal.
     bool isFinished() const;
     // Every atom that can burst has burst.
@@ -67,6 +82,9 @@ public:
     void createView();
     void destroyView();
     GridViewInterface* getView() const { return view; }
+
+    void setStepping(Stepping newStepping);
+    Stepping getStepping() const { return stepping; }
 
     // The board record of the puzzle files.
     void write(std::ostream& out) const;
@@ -87,15 +105,45 @@ public:
     int getMaxChain() const { return maxChain; }
 
 private:
+    friend class Atom;
+
+    // Atoms tell their board of every burst.
+    void atomBurst(const Position& cell) { burstCells.push_back(cell); }
+    Atom*& cellAt(int x, int y) {
+        return atoms[static_cast<std::size_t>(x) * static_cast<std::size_t>(size.y) +
+                     static_cast<std::size_t>(y)];
+    }
+
     void moveProtons();
     void removeDestroyedAtoms();
+    void removeBurstCells();
+
+    bool takesQuickSteps() const {
+        return view == nullptr && stepping == Stepping::Quick && !holdsForeignAtoms;
+    }
+    bool stepQuickly();
+    int runToStillQuickly();
+    void moveProtonsQuickly();
+    // How many of the shot's next moves are sure to be uneventful on the board as it stands.
+    int countQuietMoves(const Proton& proton) const;
+    // Counted quiet moves no longer hold once a cell gains an atom.
+    void forgetQuietMoves() { layoutVersion += 1; }
 
     GridViewInterface* view = nullptr;
-    std::vector<std::vector<Atom*>> atoms;
+    // x-major: the atom of (x, y) at x * size.y + y, or null.
+    std::vector<Atom*> atoms;
     std::vector<Proton*> protons;
     Position size;
     Position worldMin;
     Position worldMax;
     int maxChain = 0;
     int chainCount = 0;
+    Stepping stepping = Stepping::Quick;
+    // The cells of the atoms that burst since the last removal pass (and perhaps more): every
+    // burst atom on the board is in one of them.
+    std::vector<Position> burstCells;
+    // An atom made for another board reports its bursts there, so this board cannot rely on
+    // burstCells and takes OneUnit ticks.
+    bool holdsForeignAtoms = false;
+    std::uint32_t layoutVersion = 0;
 };

@@ -18,13 +18,11 @@ void Grid::write(std::ostream& out) const {
     writeByte(out, 0);
     writeInt32(out, size.x);
     writeInt32(out, size.y);
-    for (const std::vector<Atom*>& column : atoms) {
-        for (const Atom* atom : column) {
-            writeInt32(
-                out, static_cast<std::int32_t>(atom != nullptr ? atom->getType() : AtomType::Base));
-            if (atom != nullptr) {
-                atom->write(out);
-            }
+    for (const Atom* atom : atoms) {
+        writeInt32(out,
+                   static_cast<std::int32_t>(atom != nullptr ? atom->getType() : AtomType::Base));
+        if (atom != nullptr) {
+            atom->write(out);
         }
     }
 }

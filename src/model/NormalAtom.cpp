@@ -26,7 +26,7 @@ void NormalAtom::explode() {
     if (destroyed) {
         return;
     }
-    destroyed = true;
+    markDestroyed();
     life = 0;
     for (const Direction direction : directionsInTurn) {
         if (Proton* proton = grid->createProton(ProtonType::Normal)) {

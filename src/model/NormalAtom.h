@@ -5,7 +5,7 @@
 // The ordinary cell: four hits burst it, and it bursts by firing a shot in each direction.
 class NormalAtom : public Atom {
 public:
-    explicit NormalAtom(Grid* grid) : Atom(grid) {}
+    explicit NormalAtom(Grid* grid) : Atom(grid, AtomType::Normal) {}
 
     AtomType getType() const override { return AtomType::Normal; }
     Atom* copy(Grid* grid) const override;

@@ -79,7 +79,7 @@ void PlayerAtom::explode() {
     if (destroyed) {
         return;
     }
-    destroyed = true;
+    markDestroyed();
     life = 0;
     for (const Direction direction : directionsInTurn) {
         if (auto* proton = static_cast<PlayerProton*>(grid->createProton(ProtonType::Player))) {

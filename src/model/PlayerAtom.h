@@ -31,7 +31,7 @@ public:
     // unknown shape.
     static std::string getShapePictureStem(ShapeType shape);
 
-    explicit PlayerAtom(Grid* grid) : Atom(grid) {}
+    explicit PlayerAtom(Grid* grid) : Atom(grid, AtomType::Player) {}
 
     AtomType getType() const override { return AtomType::Player; }
     Atom* copy(Grid* grid) const override;

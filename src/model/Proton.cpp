@@ -33,24 +33,28 @@ void Proton::step() {
     if (destroyed) {
         return;
     }
-    switch (direction) {
-    case Direction::Up:
-        position.y += 1;
-        break;
-    case Direction::Down:
-        position.y -= 1;
-        break;
-    case Direction::Left:
-        position.x -= 1;
-        break;
-    case Direction::Right:
-        position.x += 1;
-        break;
-    }
+    moveOneUnit();
     if (!grid->containsWorldPos(position)) {
         destroyed = true;
         if (view != nullptr) {
             view->protonExploded();
         }
+    }
+}
+
+void Proton::moveUnits(int units) {
+    switch (direction) {
+    case Direction::Up:
+        position.y += units;
+        break;
+    case Direction::Down:
+        position.y -= units;
+        break;
+    case Direction::Left:
+        position.x -= units;
+        break;
+    case Direction::Right:
+        position.x += units;
+        break;
     }
 }

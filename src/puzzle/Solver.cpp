@@ -1,9 +1,29 @@
 #include "puzzle/Solver.h"
 
+#include "model/ElectricAtom.h"
 #include "model/Grid.h"
+#include "model/NormalAtom.h"
+#include "model/PlayerAtom.h"
 
 #include <algorithm>
 #include <memory>
+
+namespace {
+// A touch that leaves its atom alive takes one life and sets nothing off: the board stays
+// still and unsolved.
+bool survivesTouch(const Atom& atom) {
+    switch (atom.getType()) {
+    case AtomType::Normal:
+        return static_cast<const NormalAtom&>(atom).getLife() > 1;
+    case AtomType::Electric:
+        return static_cast<const ElectricAtom&>(atom).getLife() > 1;
+    case AtomType::Player:
+        return static_cast<const PlayerAtom&>(atom).getLife() > 1;
+    default:
+        return false;
+    }
+}
+} // namespace
 
 Solver::~Solver() {
     delete best;
@@ -28,6 +48,11 @@ bool Solver::solveDFS(const Grid* grid, int limit) {
     maxDepth = limit;
     depthStats.assign(static_cast<std::size_t>(std::max(limit + 1, 0)), DepthStat{});
 
+    // A quick board is searched with the same order and judgement, but a child that will
+    // never be expanded gets no state of its own: it is played on a scratch board, or not
+    // played at all when its touch only takes a life.
+    const bool quick = grid->getStepping() == Grid::Stepping::Quick;
+    Grid scratch;
     std::vector<std::unique_ptr<SolverState>> stack;
     stack.push_back(std::make_unique<SolverState>(grid));
     while (!stack.empty()) {
@@ -36,21 +61,45 @@ bool Solver::solveDFS(const Grid* grid, int limit) {
         if (state->getDepth() >= maxDepth) {
             continue;
         }
+        const int depth = state->getDepth() + 1;
         Position from = {-1, -1};
         while (const Atom* atom = state->findNextAtom(from)) {
             from = atom->getGridPosition();
             if (!atom->canBeTapped()) {
                 continue;
             }
+            stateCount += 1;
+            if (quick && depth >= maxDepth) {
+                if (survivesTouch(*atom)) {
+                    depthStats[static_cast<std::size_t>(depth)].tried += 1;
+                    continue;
+                }
+                state->getGrid()->copyInto(scratch);
+                const TouchOutcome outcome = playTouch(scratch, from, depth);
+                if (outcome.solved && isBetterSolution(depth, outcome.maxChain)) {
+                    auto* solution = new SolverState(&scratch);
+                    for (const Position& tap : state->getTaps()) {
+                        solution->addTap(tap);
+                    }
+                    solution->addTap(from);
+                    solution->setMaxChain(outcome.maxChain);
+                    takeBest(solution);
+                }
+                continue;
+            }
             std::unique_ptr<SolverState> child(state->copy());
             child->addTap(from);
-            if (tryTouch(*child)) {
+            const TouchOutcome outcome = playTouch(*child->getGrid(), from, depth);
+            child->setMaxChain(outcome.maxChain);
+            if (!outcome.solved) {
                 stack.push_back(std::move(child));
+            } else if (isBetterSolution(depth, outcome.maxChain)) {
+                takeBest(child.release());
             }
-            stateCount += 1;
         }
     }
 
+    totalStateCount += stateCount;
     if (best == nullptr) {
         return false;
     }
@@ -58,34 +107,31 @@ bool Solver::solveDFS(const Grid* grid, int limit) {
     return true;
 }
 
-bool Solver::tryTouch(SolverState& child) {
-    Grid* board = child.getGrid();
-    board->getAtomAtGridPos(child.getTaps().back())->tap();
-    int deepestChain = 0;
-    while (!board->isFinished()) {
-        board->step();
-        deepestChain = std::max(deepestChain, board->getChainCount());
-    }
-
-    DepthStat& stat = depthStats[static_cast<std::size_t>(child.getDepth())];
+Solver::TouchOutcome Solver::playTouch(Grid& board, const Position& at, int depth) {
+    board.getAtomAtGridPos(at)->tap();
+    // The largest chain count read after a step: a touch whose every removal falls in its
+    // final step reads 0 and does not count as chained.
+    const int deepestChain = board.runToStill();
+    DepthStat& stat = depthStats[static_cast<std::size_t>(depth)];
     stat.tried += 1;
     if (deepestChain != 0) {
         stat.chained += 1;
     }
-    child.setMaxChain(board->getMaxChain());
-    if (!board->isSolved()) {
-        return true;
+    const bool solved = board.isSolved();
+    if (solved) {
+        stat.solved += 1;
     }
+    return {solved, board.getMaxChain()};
+}
 
-    const bool beaten =
-        best != nullptr &&
-        (best->getDepth() < child.getDepth() ||
-         (best->getDepth() == child.getDepth() && best->getMaxChain() >= child.getMaxChain()));
-    if (!beaten) {
-        delete best;
-        best = child.copy();
-        maxDepth = std::min(maxDepth, child.getDepth());
-    }
-    stat.solved += 1;
-    return false;
+bool Solver::isBetterSolution(int depth, int chain) const {
+    // Fewer touches win; on equal touches a larger chain; on a tie the first one found stays.
+    return best == nullptr || best->getDepth() > depth ||
+           (best->getDepth() == depth && best->getMaxChain() < chain);
+}
+
+void Solver::takeBest(SolverState* solution) {
+    delete best;
+    best = solution;
+    maxDepth = std::min(maxDepth, solution->getDepth());
 }
