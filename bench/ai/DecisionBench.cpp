@@ -10,9 +10,11 @@
 #include <vector>
 
 // The cost of one Expert decision on every battle board, at the early, middle and late
-// positions of battles played between Expert computer players with two and four seats. Each
-// position is timed several times; the counters give the 50th and 99th percentiles and the
-// slowest decision in microseconds.
+// positions (the first, second and last third of the moves) of battles played between Expert
+// computer players with two and four seats. Each position is timed several times, with the
+// boards taking quick ticks and, for comparison, one-unit ticks. The counters give the 50th and
+// 99th percentiles and the slowest decision in microseconds for both, and how many times
+// faster the quick ticks decide in total.
 namespace {
 constexpr int battlesPerSetting = 8;
 constexpr int timingsPerPosition = 3;
@@ -29,24 +31,42 @@ double percentile(std::vector<double> samples, double fraction) {
     return samples[index];
 }
 
+double secondsToDecide(const DecisionPosition& position, Grid::Stepping stepping) {
+    position.board->setStepping(stepping);
+    const AI ai(position.player, AI::Expert);
+    const auto start = std::chrono::steady_clock::now();
+    const Position move = ai.getBestTap(position.board.get());
+    const auto end = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(move);
+    return std::chrono::duration<double>(end - start).count();
+}
+
+void report(benchmark::State& state, const std::string& prefix, const std::vector<double>& us) {
+    state.counters[prefix + "p50_us"] = percentile(us, 0.50);
+    state.counters[prefix + "p99_us"] = percentile(us, 0.99);
+    state.counters[prefix + "max_us"] = *std::max_element(us.begin(), us.end());
+}
+
 void timeDecisions(benchmark::State& state, const Setting* setting) {
-    std::vector<double> microseconds;
+    std::vector<double> quick;
+    std::vector<double> oneUnit;
+    double quickTotal = 0;
+    double oneUnitTotal = 0;
     std::size_t next = 0;
     for (auto _ : state) {
         const DecisionPosition& position = *setting->positions[next];
         next = (next + 1) % setting->positions.size();
-        const AI ai(position.player, AI::Expert);
-        const auto start = std::chrono::steady_clock::now();
-        const Position move = ai.getBestTap(position.board.get());
-        const auto end = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(move);
-        const std::chrono::duration<double> elapsed = end - start;
-        state.SetIterationTime(elapsed.count());
-        microseconds.push_back(elapsed.count() * 1e6);
+        const double literal = secondsToDecide(position, Grid::Stepping::OneUnit);
+        const double fast = secondsToDecide(position, Grid::Stepping::Quick);
+        state.SetIterationTime(fast);
+        quick.push_back(fast * 1e6);
+        oneUnit.push_back(literal * 1e6);
+        quickTotal += fast;
+        oneUnitTotal += literal;
     }
-    state.counters["p50_us"] = percentile(microseconds, 0.50);
-    state.counters["p99_us"] = percentile(microseconds, 0.99);
-    state.counters["max_us"] = *std::max_element(microseconds.begin(), microseconds.end());
+    report(state, "", quick);
+    report(state, "one_unit_", oneUnit);
+    state.counters["speedup"] = oneUnitTotal / quickTotal;
     state.counters["positions"] = static_cast<double>(setting->positions.size());
 }
 } // namespace

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 
 namespace {
 // A chain reaction that has removed more atoms than this is judged where it stands.
@@ -51,6 +50,8 @@ std::vector<AI::AICandidate> AI::getCandidates(const Grid* grid) const {
     BoardReading before;
     before.read(*grid);
     BoardReading after;
+    // One board for every move that has to be played out, refilled from the original each time.
+    Grid trial;
     const Position& size = grid->getSize();
     for (int x = 0; x < size.x; ++x) {
         for (int y = 0; y < size.y; ++y) {
@@ -74,14 +75,14 @@ std::vector<AI::AICandidate> AI::getCandidates(const Grid* grid) const {
                 before.restore();
                 continue;
             }
-            const std::unique_ptr<Grid> board(grid->copy());
+            grid->copyInto(trial);
             if (atom != nullptr) {
-                board->getAtomAtGridPos(position)->tap();
-            } else if (Atom* placed = board->createAtomAtGridPos(AtomType::Player, position)) {
+                trial.getAtomAtGridPos(position)->tap();
+            } else if (Atom* placed = trial.createAtomAtGridPos(AtomType::Player, position)) {
                 static_cast<PlayerAtom*>(placed)->setPlayer(player);
             }
-            runChainReaction(*board);
-            after.read(*board);
+            runChainReaction(trial);
+            after.read(trial);
             judge(position, after);
         }
     }
