@@ -1,0 +1,9 @@
+#include "scenes/TutorialAction.h"
+
+void TutorialAction::onEnter() {
+    finished = false;
+}
+
+void TutorialAction::update(float) {}
+
+void TutorialAction::onExit() {}

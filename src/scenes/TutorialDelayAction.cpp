@@ -1,0 +1,11 @@
+#include "scenes/TutorialDelayAction.h"
+
+void TutorialDelayAction::onEnter() {
+    TutorialAction::onEnter();
+    elapsed = 0;
+}
+
+void TutorialDelayAction::update(float dt) {
+    elapsed += dt;
+    finished = elapsed > duration;
+}
