@@ -86,6 +86,12 @@ TEST_F(ButtonTest, ReleasingElsewhereOrASystemCancelCancels) {
 
     reports.clear();
     driver.touchBegan({160, 290});
+    driver.touchEnded({400, 290}); // no move in between
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports.back().phase, TouchPhase::Cancelled);
+
+    reports.clear();
+    driver.touchBegan({160, 290});
     driver.touchCancelled({160, 290});
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports.back().phase, TouchPhase::Cancelled);

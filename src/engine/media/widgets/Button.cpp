@@ -147,7 +147,10 @@ void Button::touchEnded(const Touch& touch, bool cancelled) {
     if (ScrollList* list = enclosingList()) {
         list->itemTouchEnded(touch, cancelled);
     }
-    const bool released = highlighted && !cancelled && !takenByList;
+    // A release away from the button cancels even when no move came first (a mouse press and
+    // release at two points, for one).
+    const bool released =
+        highlighted && !cancelled && !takenByList && isWorldPointOnIt(touch.getLocation());
     setHighlighted(false);
     report(released ? TouchPhase::Ended : TouchPhase::Cancelled);
 }
