@@ -2,8 +2,10 @@
 
 #include <istream>
 #include <ostream>
+#include <random>
 #include <string>
 
+class GenerationObserver;
 class Grid;
 class SolverState;
 
@@ -35,6 +37,28 @@ public:
     // Level index (from 0) of the pack file of that name among the game's resources. False,
     // with the puzzle unchanged, when there is no such pack or level or the level is damaged.
     bool loadFromPack(const std::string& name, int index);
+
+    // Replaces board and solution with a random level: one that the solver clears within
+    // maxDepth touches, whose last touch bursts every burstable cell in one chain reaction, and
+    // whose difficulty is at least minDifficulty. It keeps trying boards until one passes, so
+    // maxDepth must be at least 1 and minDifficulty at most 1000. The level depends only on
+    // the state of the random engine.
+    void generate(std::mt19937& random, int maxDepth, int minDifficulty,
+                  GenerationObserver* observer = nullptr);
+    // One level file per seed from firstSeed while below endSeed, each generated from an engine
+    // seeded with its seed and saved in directory under its level file name. Each file is
+    // written under a temporary name and renamed into place. Stops at the first file that
+    // cannot be written and returns false.
+    static bool generateAndSave(int maxDepth, int minDifficulty, int firstSeed, int endSeed,
+                                const std::string& directory,
+                                GenerationObserver* observer = nullptr);
+    // "/T<touches>_A<burstable cells>_D<difficulty>_<seed>.lvl", to append to a directory.
+    std::string getLevelFileName(int seed) const;
+    // Binds the level files that dir/list.txt names, one a line in pack order, into the pack
+    // outPath. The pack is written only when the list and every level on it can be read;
+    // otherwise nothing is written, problem (when given) says why, and the result is false.
+    static bool createPack(const std::string& dir, const std::string& outPath,
+                           std::string* problem = nullptr);
 
     Grid* getGrid() const { return grid; }
     SolverState* getSolution() const { return solution; }

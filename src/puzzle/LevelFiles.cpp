@@ -1,0 +1,106 @@
+#include "puzzle/LevelFiles.h"
+
+#include "model/BinaryStream.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+std::int32_t wordAt(std::string_view bytes, std::size_t at) {
+    std::uint32_t bits = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        bits |= std::uint32_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
+    }
+    return static_cast<std::int32_t>(bits);
+}
+
+std::string counted(std::size_t count, const char* what) {
+    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+}
+} // namespace
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::unique_ptr<Puzzle> parseLevelRecord(std::string_view bytes, std::string& problem) {
+    if (bytes.size() < 4) {
+        problem = "the record is cut short before its length word";
+        return nullptr;
+    }
+    const std::int32_t length = wordAt(bytes, 0);
+    const std::size_t following = bytes.size() - 4;
+    if (length < 0 || static_cast<std::size_t>(length) != following) {
+        problem = "the record's length word says " + std::to_string(length) + " bytes but " +
+                  std::to_string(following) + " follow it";
+        return nullptr;
+    }
+    std::istringstream in{std::string(bytes)};
+    auto puzzle = std::make_unique<Puzzle>();
+    if (!puzzle->read(in)) {
+        problem = "the solution record is damaged (cut short or not deciphering)";
+        return nullptr;
+    }
+    if (in.fail()) {
+        problem = "the record is cut short";
+        return nullptr;
+    }
+    const auto consumed = static_cast<std::size_t>(in.tellg());
+    if (consumed != bytes.size()) {
+        problem = "the record has " + counted(bytes.size() - consumed, "byte") +
+                  " its board, solution and difficulty do not account for";
+        return nullptr;
+    }
+    return puzzle;
+}
+
+PackContents parsePack(std::string_view bytes) {
+    PackContents contents;
+    if (bytes.size() < 5) {
+        contents.problem = "the pack is cut short before its level count";
+        return contents;
+    }
+    const std::int32_t count = wordAt(bytes, 1);
+    if (count < 0) {
+        contents.problem = "the pack's level count is negative (" + std::to_string(count) + ")";
+        return contents;
+    }
+    std::size_t at = 5;
+    for (std::int32_t index = 0; index < count; ++index) {
+        const std::size_t left = bytes.size() - at;
+        if (left < 4) {
+            contents.problem = "the pack announces " + counted(std::size_t(count), "level") +
+                               " but ends after " + counted(std::size_t(index), "level");
+            return contents;
+        }
+        const std::int32_t length = wordAt(bytes, at);
+        if (length < 0 || static_cast<std::size_t>(length) > left - 4) {
+            contents.problem = "level " + std::to_string(index) + ": its record length " +
+                               std::to_string(length) + " runs past the end of the pack";
+            return contents;
+        }
+        const std::size_t size = 4 + static_cast<std::size_t>(length);
+        PackLevel level;
+        level.puzzle = parseLevelRecord(bytes.substr(at, size), level.problem);
+        contents.levels.push_back(std::move(level));
+        at += size;
+    }
+    if (at != bytes.size()) {
+        contents.problem = counted(bytes.size() - at, "byte") + " follow the last level";
+    }
+    return contents;
+}

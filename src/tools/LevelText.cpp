@@ -1,0 +1,78 @@
+#include "tools/LevelText.h"
+
+#include "model/ElectricAtom.h"
+#include "model/Grid.h"
+#include "model/NormalAtom.h"
+#include "model/PlayerAtom.h"
+#include "puzzle/Puzzle.h"
+#include "puzzle/SolverState.h"
+
+#include <iomanip>
+#include <sstream>
+
+namespace {
+std::string cellText(const Atom* atom) {
+    if (atom == nullptr) {
+        return " .";
+    }
+    switch (atom->getType()) {
+    case AtomType::Normal:
+        return "N" + std::to_string(static_cast<const NormalAtom*>(atom)->getLife());
+    case AtomType::Electric:
+        return "E" + std::to_string(static_cast<const ElectricAtom*>(atom)->getLife());
+    case AtomType::Player:
+        return "P" + std::to_string(static_cast<const PlayerAtom*>(atom)->getLife());
+    case AtomType::Wall:
+        return "##";
+    case AtomType::Base:
+        break;
+    }
+    return " ?";
+}
+} // namespace
+
+std::string counted(std::int64_t count, std::string_view one, std::string_view many) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+std::string boardText(const Grid& grid) {
+    const Position& size = grid.getSize();
+    std::ostringstream text;
+    for (int y = size.y - 1; y >= 0; --y) {
+        text << std::setw(2) << y << " |";
+        for (int x = 0; x < size.x; ++x) {
+            text << " " << cellText(grid.getAtomAtGridPos({x, y}));
+        }
+        text << "\n";
+    }
+    text << "   +" << std::string(static_cast<std::size_t>(3 * size.x), '-') << "\n    ";
+    for (int x = 0; x < size.x; ++x) {
+        text << std::setw(3) << x;
+    }
+    text << "\n";
+    return text.str();
+}
+
+std::string touchesText(const std::vector<Position>& taps) {
+    std::string text;
+    for (const Position& tap : taps) {
+        if (!text.empty()) {
+            text += " ";
+        }
+        text += "(" + std::to_string(tap.x) + ", " + std::to_string(tap.y) + ")";
+    }
+    return text;
+}
+
+std::string levelText(const std::string& name, const Puzzle& level) {
+    const Grid& grid = *level.getGrid();
+    const SolverState& solution = *level.getSolution();
+    std::ostringstream text;
+    text << name << ": " << grid.getSize().x << " x " << grid.getSize().y << " board, "
+         << counted(grid.getNumberOfAtomsToExplode(), "cell", "cells") << " to burst\n"
+         << boardText(grid) << "solution: " << counted(solution.getDepth(), "touch", "touches")
+         << ": " << touchesText(solution.getTaps()) << "\n"
+         << "maxChain: " << solution.getMaxChain() << "\n"
+         << "difficulty: " << level.getDifficulty() << "\n";
+    return text.str();
+}
