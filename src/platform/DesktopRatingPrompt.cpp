@@ -1,0 +1,85 @@
+#include "platform/DesktopRatingPrompt.h"
+
+#include "platform/ScreenOverlayLevels.h"
+#include "platform/ScreenOverlays.h"
+#include "platform/ServiceDialog.h"
+#include "services/FileStore.h"
+
+#include <span>
+#include <string_view>
+
+namespace {
+
+std::string inDirectory(std::string directory, const char* name) {
+    if (!directory.empty() && directory.back() != '/') {
+        directory += '/';
+    }
+    return directory + name;
+}
+
+} // namespace
+
+DesktopRatingPrompt::DesktopRatingPrompt(ScreenOverlays& overlays, std::string writablePath)
+    : overlays(overlays), statePath(inDirectory(std::move(writablePath), stateFile)) {}
+
+DesktopRatingPrompt::~DesktopRatingPrompt() {
+    overlays.remove(dialog.get());
+}
+
+void DesktopRatingPrompt::start() {
+    const std::vector<unsigned char> bytes = FileStore::readWhole(statePath);
+    state = RatingPromptState::decode(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+        eventsBeforePrompt);
+    started = true;
+}
+
+void DesktopRatingPrompt::reportSignificantEvent() {
+    if (!started || state.answer != RatingPromptState::Answer::None || dialog) {
+        return;
+    }
+    if (state.significantEvents < eventsBeforePrompt) {
+        ++state.significantEvents;
+        save();
+    }
+    if (state.significantEvents >= eventsBeforePrompt) {
+        ask();
+    }
+}
+
+void DesktopRatingPrompt::ask() {
+    dialog.reset(ServiceDialog::create({texts.title,
+                                        texts.message,
+                                        {texts.cancelButton, texts.laterButton, texts.rateButton},
+                                        Later}));
+    dialog->onChoice = [this](int choice) {
+        overlays.remove(dialog.get());
+        dialog.reset();
+        answered(choice);
+    };
+    overlays.show(dialog.get(), dialogOverlayLevel, true);
+}
+
+void DesktopRatingPrompt::answered(int choice) {
+    switch (choice) {
+    case Rate:
+        state.answer = RatingPromptState::Answer::Rated;
+        break;
+    case Cancel:
+        state.answer = RatingPromptState::Answer::Declined;
+        break;
+    default:
+        state.significantEvents = 0;
+        break;
+    }
+    save();
+    if (choice == Rate && listener != nullptr) {
+        listener->playerChoseToRate();
+    }
+}
+
+void DesktopRatingPrompt::save() const {
+    const std::string text = state.encode();
+    FileStore::replaceWhole(
+        statePath, std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()));
+}

@@ -1,0 +1,7 @@
+#include "platform/EngineResourceFiles.h"
+
+#include "engine/core/FileUtils.h"
+
+std::vector<unsigned char> EngineResourceFiles::readWhole(const std::string& name) const {
+    return engine::FileUtils::getInstance().readWhole(name);
+}

@@ -1,0 +1,157 @@
+#include "platform/HouseAdScreen.h"
+
+#include "audio/SoundManager.h"
+#include "common/Translation.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventListener.h"
+#include "engine/core/RefPtr.h"
+#include "engine/media/nodes/ColorLayer.h"
+#include "engine/media/nodes/Label.h"
+#include "engine/media/nodes/RadialProgress.h"
+#include "engine/media/nodes/Sprite.h"
+#include "engine/media/widgets/Button.h"
+#include "platform/HousePlacements.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+const std::string fontFile = "medias/fonts/main-36.fnt";
+
+engine::Label* whiteLabel(const std::string& text, float fontSize, engine::Size box) {
+    engine::Label* label = engine::Label::create(fontFile, text, engine::TextAlignment::Center);
+    label->setFontSize(fontSize);
+    label->setColor(engine::Color3B::white());
+    label->setAlignment(engine::TextAlignment::Center, engine::VerticalAlignment::Center);
+    label->setOverflow(engine::TextOverflow::ShrinkToFit);
+    label->setDimensions(box.width, box.height);
+    return label;
+}
+
+} // namespace
+
+HouseAdScreen* HouseAdScreen::create(const HousePlacement& placement, int reward) {
+    return engine::create<HouseAdScreen>(placement, reward);
+}
+
+bool HouseAdScreen::init(const HousePlacement& placement, int rewardAmount) {
+    if (!Layer::init()) {
+        return false;
+    }
+    video = placement.kind == HouseAdKind::RewardedVideo;
+    reward = rewardAmount;
+    duration = secondsLeft = video ? videoSeconds : interstitialSeconds;
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    const float w = visible.width;
+    const float h = visible.height;
+
+    addChild(engine::ColorLayer::create(engine::Color4B(0, 0, 0, 255)));
+    engine::Sprite* backdrop = engine::Sprite::create("background.png");
+    const engine::Size picture = backdrop->getContentSize();
+    if (picture.width > 0 && picture.height > 0) {
+        backdrop->setScale(w / picture.width, h / picture.height);
+    }
+    backdrop->setPosition(w / 2, h / 2);
+    addChild(backdrop);
+
+    engine::Sprite* logo = engine::Sprite::create("logo.png");
+    logo->setPosition(63, h - 110);
+    addChild(logo);
+
+    engine::Label* promotion = whiteLabel(promotionText(placement), 44, {w - 80, 220});
+    promotion->setPosition(w / 2, h / 2 - 40);
+    addChild(promotion);
+
+    const engine::Vec2 corner(w - 40, h - 40);
+    if (video) {
+        countdownRing = engine::RadialProgress::create("main_progress.png");
+        countdownRing->setPosition(w / 2, h / 2 - 260);
+        countdownLabel = whiteLabel("", 40, {110, 60});
+        char line[128];
+        std::snprintf(line, sizeof line, tr("Watch to the end to win %d ZORBs!").c_str(), reward);
+        engine::Label* offer = whiteLabel(line, 30, {w - 80, 80});
+        offer->setPosition(w / 2, h / 2 - 380);
+        addChild(offer);
+    } else {
+        countdownRing = engine::RadialProgress::create("icon_progress.png");
+        countdownRing->setPosition(corner);
+        countdownLabel = whiteLabel("", 28, {44, 36});
+    }
+    addChild(countdownRing);
+    countdownLabel->setPosition(countdownRing->getPosition());
+    addChild(countdownLabel);
+    showCountdown();
+
+    closeButton = engine::Button::create("close_button.png");
+    closeButton->setPosition(corner);
+    closeButton->setVisible(video);
+    closeButton->addTouchEventListener([this](engine::Button*, engine::TouchPhase phase) {
+        if (phase == engine::TouchPhase::Began) {
+            SoundManager::getSingletonPtr()->play(SoundManager::clickSound);
+        } else if (phase == engine::TouchPhase::Ended) {
+            close();
+        }
+    });
+    addChild(closeButton, 1);
+
+    // The game beneath hears nothing while the advertisement covers it.
+    auto* touches = engine::TouchListener::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [](const engine::Touch&) { return true; };
+    addEventListener(touches);
+    auto* keys = engine::KeyListener::create();
+    keys->onKeyReleased = [this](engine::KeyCode key) {
+        if (key == engine::KeyCode::Back && canBeClosed()) {
+            close();
+        }
+    };
+    addEventListener(keys);
+    return true;
+}
+
+void HouseAdScreen::advance(float dt) {
+    if (watched || closed) {
+        return;
+    }
+    secondsLeft = std::max(0.0f, secondsLeft - dt);
+    watched = secondsLeft <= 0;
+    showCountdown();
+    if (!watched) {
+        return;
+    }
+    if (video) {
+        if (onWatched) {
+            onWatched();
+        }
+    } else {
+        countdownRing->setVisible(false);
+        countdownLabel->setVisible(false);
+        closeButton->setVisible(true);
+    }
+}
+
+void HouseAdScreen::close() {
+    if (closed || !canBeClosed()) {
+        return;
+    }
+    closed = true;
+    if (onClosed) {
+        // The handler takes the screen off: keep it until the call returns.
+        const engine::RefPtr<HouseAdScreen> keep(this);
+        onClosed(watched);
+    }
+}
+
+void HouseAdScreen::showCountdown() {
+    const float elapsed = duration > 0 ? (duration - secondsLeft) / duration : 1;
+    countdownRing->setPercentage(video ? 100 * elapsed : 100 * (1 - elapsed));
+    char text[32];
+    if (video && watched) {
+        std::snprintf(text, sizeof text, "+%d@", reward);
+    } else {
+        std::snprintf(text, sizeof text, "%d", static_cast<int>(std::ceil(secondsLeft)));
+    }
+    countdownLabel->setString(text);
+}

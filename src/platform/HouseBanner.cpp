@@ -1,0 +1,58 @@
+#include "platform/HouseBanner.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/EventListener.h"
+#include "engine/core/Touch.h"
+#include "engine/media/nodes/Label.h"
+#include "engine/media/nodes/NineSliceSprite.h"
+#include "engine/media/nodes/Sprite.h"
+#include "platform/HousePlacements.h"
+
+HouseBanner* HouseBanner::create(const std::string& placement) {
+    return engine::create<HouseBanner>(placement);
+}
+
+bool HouseBanner::init(const std::string& name) {
+    const HousePlacement* house = findHousePlacement(name);
+    if (!Node::init() || house == nullptr) {
+        return false;
+    }
+    placement = name;
+    const float width = engine::Director::getInstance().getVisibleSize().width;
+    setContentSize({width, height});
+
+    engine::NineSliceSprite* panel = engine::NineSliceSprite::create("window.png");
+    panel->setContentSize({width, height});
+    panel->setPosition(width / 2, height / 2);
+    addChild(panel);
+
+    const engine::Vec2 iconCentre(height / 2, height / 2);
+    engine::Sprite* plate = engine::Sprite::create("main_menu_icon.png");
+    plate->setScale(0.8f);
+    plate->setPosition(iconCentre);
+    addChild(plate);
+    engine::Sprite* icon =
+        engine::Sprite::create(house->advertisesBattles ? "battle_icon.png" : "puzzle_icon.png");
+    icon->setScale(0.8f);
+    icon->setPosition(iconCentre);
+    addChild(icon);
+
+    textLabel = engine::Label::create("medias/fonts/main-36.fnt", promotionText(*house));
+    textLabel->setFontSize(32);
+    textLabel->setColor(engine::Color3B::white());
+    textLabel->setAlignment(engine::TextAlignment::Left, engine::VerticalAlignment::Center);
+    textLabel->setOverflow(engine::TextOverflow::ShrinkToFit);
+    textLabel->setDimensions(width - height - 20, height - 20);
+    textLabel->setPosition(height + (width - height - 20) / 2, height / 2);
+    addChild(textLabel);
+
+    auto* listener = engine::TouchListener::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](const engine::Touch& touch) {
+        const engine::Vec2 at = convertToNodeSpace(touch.getLocation());
+        return at.x >= 0 && at.y >= 0 && at.x <= getContentSize().width &&
+               at.y <= getContentSize().height;
+    };
+    addEventListener(listener);
+    return true;
+}
