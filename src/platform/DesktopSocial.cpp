@@ -92,7 +92,7 @@ void DesktopSocial::ask(ServiceDialog* question, std::function<void(int)> answer
     overlays.show(question, dialogOverlayLevel, true);
 }
 
-void DesktopSocial::reportShare(ShareResult result) {
+void DesktopSocial::reportShare(SocialListener::ShareResult result) {
     if (listener != nullptr) {
         listener->shareFinished(result);
     }

@@ -33,7 +33,7 @@ public:
 
 private:
     void ask(ServiceDialog* question, std::function<void(int)> answered);
-    void reportShare(ShareResult result);
+    void reportShare(SocialListener::ShareResult result);
 
     ScreenOverlays& overlays;
     SocialListener* listener = nullptr;

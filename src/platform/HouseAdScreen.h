@@ -24,6 +24,7 @@ public:
 
     // reward: the ZORBs that a rewarded video announces.
     static HouseAdScreen* create(const HousePlacement& placement, int reward);
+    using engine::Layer::init;
     bool init(const HousePlacement& placement, int reward);
 
     // The video was watched to the end.

@@ -16,6 +16,7 @@ public:
     static constexpr float height = 100;
 
     static HouseBanner* create(const std::string& placement);
+    using engine::Node::init;
     bool init(const std::string& placement);
 
     const std::string& getPlacement() const { return placement; }

@@ -30,6 +30,7 @@ public:
     };
 
     static ServiceDialog* create(const Content& content);
+    using engine::Node::init;
     bool init(const Content& content);
 
     // The index of the button chosen. The handler may take the dialog off the screen.
