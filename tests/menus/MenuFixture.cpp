@@ -1,0 +1,106 @@
+#include "MenuFixture.h"
+
+#include "audio/SoundManager.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/RecordingRenderer.h"
+#include "engine/media/RenderDevice.h"
+#include "engine/media/SpriteFrameCache.h"
+#include "services/ConfigManager.h"
+
+#include <cstdlib>
+
+void MenuFixture::SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    engine::FileUtils::getInstance().setSearchPaths({QUILLORA_RESOURCES_DIR});
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
+    for (const char* sheet : {"medias/spritesheets/gui.plist", "medias/spritesheets/entities.plist",
+                              "medias/spritesheets/background.plist"}) {
+        ASSERT_TRUE(frames.addSpriteFramesWithFile(sheet)) << sheet;
+    }
+}
+
+void MenuFixture::SetUp() {
+    ASSERT_FALSE(directory.path.empty());
+    ConfigPlatform platform;
+    platform.writablePath = directory.path;
+    platform.clock = &clock;
+    platform.advertising = &ads;
+    platform.analytics = &analytics;
+    platform.social = &social;
+    platform.rating = &rating;
+    platform.screenCapture = &capture;
+    platform.scheduler = &scheduler;
+    ConfigManager::setPlatform(platform);
+    SoundManager* sounds = SoundManager::getSingletonPtr();
+    sounds->setAudioEngine(&audio);
+    sounds->soundEnabled = true;
+}
+
+void MenuFixture::TearDown() {
+    engine::Director::getInstance().end();
+    ConfigManager::destroy();
+    SoundManager::getSingletonPtr()->setAudioEngine(nullptr);
+}
+
+ConfigManager& MenuFixture::config() {
+    return *ConfigManager::getSingletonPtr();
+}
+
+void MenuFixture::runScene(engine::Scene* scene) {
+    engine::Director::getInstance().runWithScene(scene);
+    driver.step();
+}
+
+engine::Vec2 MenuFixture::centreOf(const engine::Node& node) {
+    const engine::Size& size = node.getContentSize();
+    return node.convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+void MenuFixture::tap(const engine::Node& node) {
+    driver.tap(centreOf(node));
+    driver.step();
+}
+
+void MenuFixture::pressBack() {
+    driver.pressKey(engine::KeyCode::Back);
+    driver.step();
+}
+
+void MenuFixture::saveScreen(const std::string& file) {
+    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+    ASSERT_NE(scene, nullptr);
+    const engine::FrameImage image =
+        engine::RenderDevice::getCurrent().captureFrame([scene](engine::Renderer& renderer) {
+            scene->visit(renderer, engine::Transform::identity(), engine::Color4B());
+        });
+    EXPECT_TRUE(image.saveAsPng(file));
+}
+
+bool MenuFixture::drawsFrame(engine::Node& node, const std::string& frame) {
+    const engine::SpriteFrame* wanted =
+        engine::SpriteFrameCache::getInstance().getSpriteFrameByName(frame);
+    if (wanted == nullptr) {
+        return false;
+    }
+    engine::RecordingRenderer renderer;
+    renderer.beginFrame();
+    node.visit(renderer, engine::Transform::identity(), engine::Color4B());
+    renderer.endFrame();
+    const engine::TextureArea area = wanted->getTextureArea();
+    for (const auto& drawn : renderer.getDrawn()) {
+        if (drawn.texture != wanted->getTexture() || drawn.vertices.empty()) {
+            continue;
+        }
+        // The middle of what the triangles take from the texture lies inside the frame.
+        engine::Vec2 middle;
+        for (const engine::Vertex& vertex : drawn.vertices) {
+            middle = middle + vertex.texCoord;
+        }
+        middle = middle * (1.0f / static_cast<float>(drawn.vertices.size()));
+        if (middle.x > area.left && middle.x < area.right && middle.y > area.top &&
+            middle.y < area.bottom) {
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "TemporaryDirectory.h"
+#include "audio/AudioEngine.h"
+#include "engine/core/Director.h"
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/Scene.h"
+#include "fakes/FakeServices.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+class ConfigManager;
+
+namespace engine {
+class Node;
+}
+
+// Every sound the game asked for, in order.
+class RecordingAudio : public AudioEngine {
+public:
+    int play(const std::string& path) override {
+        played.push_back(path);
+        return static_cast<int>(played.size());
+    }
+    void preload(const std::string&) override {}
+    void pauseAll() override {}
+    void resumeAll() override {}
+    void stopAll() override {}
+
+    std::vector<std::string> played;
+};
+
+// The menus headless at 60 frames a second, with the game's sprite sheets and font, the sounds
+// recorded, and the game's ConfigManager on a scratch directory with fake service layers.
+class MenuFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    ConfigManager& config();
+    // Starts the scene as the root of the stack and lets it become the running screen.
+    void runScene(engine::Scene* scene);
+    // The screen layer of the running scene, when it is a T.
+    template <class T>
+    T* running() const {
+        const engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+        for (engine::Node* child :
+             scene != nullptr ? scene->getChildren() : std::vector<engine::Node*>()) {
+            if (auto* found = dynamic_cast<T*>(child)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    std::size_t stackSize() const { return engine::Director::getInstance().getSceneStackSize(); }
+
+    // The centre of the node on the screen.
+    static engine::Vec2 centreOf(const engine::Node& node);
+    // A finger down and up on the node's centre, then a frame.
+    void tap(const engine::Node& node);
+    void pressBack();
+    int clicks() const {
+        return static_cast<int>(std::count(audio.played.begin(), audio.played.end(),
+                                           std::string("medias/sounds/kick.ogg")));
+    }
+    // The analytics hits sent so far.
+    const std::vector<std::string>& hits() const { return analytics.dispatched; }
+
+    // Whether drawing the node (without its parents) draws the named sprite-sheet frame.
+    static bool drawsFrame(engine::Node& node, const std::string& frame);
+    // The running screen drawn by the software renderer, saved as a picture beside the test.
+    void saveScreen(const std::string& file);
+
+    TemporaryDirectory directory;
+    FakeClock clock;
+    FakeAdvertising ads;
+    FakeAnalytics analytics;
+    FakeSocial social;
+    FakeRating rating;
+    FakeScreenCapture capture;
+    FakeScheduler scheduler;
+    RecordingAudio audio;
+    engine::HeadlessDriver driver;
+};
