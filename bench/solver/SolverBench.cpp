@@ -1,0 +1,173 @@
+#include "model/Grid.h"
+#include "model/PlayerAtom.h"
+#include "puzzle/Solver.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+// The solver and battle reactions on the same boards with one-unit ticks and with quick
+// ticks. The closing lines give how many times faster the quick ticks are.
+
+namespace {
+using Stepping = Grid::Stepping;
+using Boards = std::vector<std::unique_ptr<Grid>>;
+
+// Boards as the generator draws them for its attempts, accepted or not, one per seed.
+Boards puzzleBoards() {
+    Boards boards;
+    for (std::uint32_t seed = 1; boards.size() < 40; ++seed) {
+        std::mt19937 random(seed);
+        auto board = std::make_unique<Grid>();
+        const int columns = static_cast<int>(random() % 3) + 5;
+        const int rows = static_cast<int>(random() % 5) + 5;
+        board->createWithSize({columns, rows});
+        board->randomize(random);
+        if (board->getNumberOfAtomsToExplode() > 0) {
+            boards.push_back(std::move(board));
+        }
+    }
+    return boards;
+}
+
+// Half-filled 6 x 9 battle boards of two seats; half of the cells are one hit from bursting.
+Boards battleBoards() {
+    Boards boards;
+    std::mt19937 random(2024);
+    for (int count = 0; count < 8; ++count) {
+        auto board = std::make_unique<Grid>();
+        board->createWithSize({6, 9});
+        for (int x = 0; x < 6; ++x) {
+            for (int y = 0; y < 9; ++y) {
+                if (random() % 2 == 0) {
+                    continue;
+                }
+                auto* atom =
+                    static_cast<PlayerAtom*>(board->createAtomAtGridPos(AtomType::Player, {x, y}));
+                atom->setPlayer(static_cast<int>(random() % 2));
+                if (random() % 2 == 0) {
+                    atom->setLife(1);
+                }
+            }
+        }
+        boards.push_back(std::move(board));
+    }
+    return boards;
+}
+
+Boards withStepping(const Boards& originals, Stepping stepping) {
+    Boards boards;
+    for (const auto& original : originals) {
+        boards.emplace_back(original->copy());
+        boards.back()->setStepping(stepping);
+    }
+    return boards;
+}
+
+// Every board solved by deepening to the depth given: solver states per second.
+void solveBoards(benchmark::State& state, Stepping stepping) {
+    const Boards boards = withStepping(puzzleBoards(), stepping);
+    const auto depth = static_cast<int>(state.range(0));
+    std::int64_t states = 0;
+    for (auto _ : state) {
+        for (const auto& board : boards) {
+            Solver solver;
+            benchmark::DoNotOptimize(solver.solveIDS(board.get(), depth));
+            states += solver.getTotalStateCount();
+        }
+    }
+    state.SetItemsProcessed(states);
+}
+
+// What the battle AI does for a decision: every cell of seat 0 touched on a copy, each
+// reaction ticked one call at a time until it settles or has removed more than a hundred
+// atoms. Reactions per second.
+void playBattleMoves(benchmark::State& state, Stepping stepping) {
+    const Boards boards = withStepping(battleBoards(), stepping);
+    std::int64_t reactions = 0;
+    for (auto _ : state) {
+        for (const auto& board : boards) {
+            for (int x = 0; x < 6; ++x) {
+                for (int y = 0; y < 9; ++y) {
+                    const auto* mine =
+                        dynamic_cast<const PlayerAtom*>(board->getAtomAtGridPos({x, y}));
+                    if (mine == nullptr || mine->getPlayer() != 0) {
+                        continue;
+                    }
+                    const std::unique_ptr<Grid> trial(board->copy());
+                    trial->getAtomAtGridPos({x, y})->tap();
+                    while (!trial->isFinished() && !trial->step() &&
+                           trial->getChainCount() <= 100) {
+                    }
+                    benchmark::DoNotOptimize(trial->getNumberOfPlayerAtoms(0));
+                    reactions += 1;
+                }
+            }
+        }
+    }
+    state.SetItemsProcessed(reactions);
+}
+
+BENCHMARK_CAPTURE(solveBoards, one_unit, Stepping::OneUnit)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(solveBoards, quick, Stepping::Quick)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(playBattleMoves, one_unit, Stepping::OneUnit)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(playBattleMoves, quick, Stepping::Quick)->Unit(benchmark::kMillisecond);
+
+// The console report, and after it the quick rate of each pair over its one-unit rate.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const auto rate = run.counters.find("items_per_second");
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration &&
+                rate != run.counters.end()) {
+                rates[run.benchmark_name()] = rate->second.value;
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void printRatios() const {
+        const std::string quick = "/quick";
+        for (const auto& [name, quickRate] : rates) {
+            const std::size_t at = name.find(quick);
+            if (at == std::string::npos) {
+                continue;
+            }
+            const std::string pair = name.substr(0, at) + name.substr(at + quick.size());
+            const auto oneUnit =
+                rates.find(name.substr(0, at) + "/one_unit" + name.substr(at + quick.size()));
+            if (oneUnit != rates.end() && oneUnit->second > 0) {
+                std::printf("%s: quick ticks %.1f times as fast as one-unit ticks (%.0f/s against "
+                            "%.0f/s)\n",
+                            pair.c_str(), quickRate / oneUnit->second, quickRate, oneUnit->second);
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> rates;
+};
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}
