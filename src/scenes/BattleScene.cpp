@@ -1,0 +1,213 @@
+#include "scenes/BattleScene.h"
+
+#include "audio/MusicSoundManager.h"
+#include "audio/SoundManager.h"
+#include "common/Translation.h"
+#include "engine/core/Director.h"
+#include "engine/core/IntervalActions.h"
+#include "engine/core/Scene.h"
+#include "engine/media/nodes/Label.h"
+#include "engine/media/nodes/Sprite.h"
+#include "engine/media/widgets/Button.h"
+#include "input/TapGestureRecognizer.h"
+#include "model/Grid.h"
+#include "scenes/BackgroundLayer.h"
+#include "services/ConfigManager.h"
+#include "views/BoardAnimations.h"
+#include "views/GridView.h"
+#include "windows/WindowBackground.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int topBarTintTag = 0x6202;
+
+} // namespace
+
+engine::Scene* BattleScene::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(create());
+    return scene;
+}
+
+BattleScene* BattleScene::create() {
+    return engine::create<BattleScene>();
+}
+
+BattleScene::~BattleScene() = default;
+
+bool BattleScene::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    engine::Director& director = engine::Director::getInstance();
+    visibleSize = director.getVisibleSize();
+    setPosition(director.getVisibleOrigin());
+    setAnchorPoint({0, 0});
+
+    TapGestureRecognizer* taps = TapGestureRecognizer::create(0, 1, 0.5f);
+    taps->setCallback([this](TapGestureRecognizer* recognizer) { onTap(recognizer); });
+    addChild(taps, 99);
+
+    background = BackgroundLayer::create();
+    addChild(background, -100);
+
+    topBar = engine::Node::create();
+    topBar->setPosition(0, visibleSize.height);
+    topBar->setCascadeColorEnabled(true);
+    addChild(topBar, 100);
+
+    topBar->addChild(engine::Sprite::create("menu_bar.png"), 1);
+
+    engine::Button* menuButton =
+        engine::Button::create("icon_button_normal.png", "icon_button_pushed.png");
+    menuButton->setPosition(36, -35);
+    menuButton->setZoomScale(0.1f);
+    menuButton->setPressedActionEnabled(true);
+    menuButton->setCascadeColorEnabled(true);
+    menuButton->addTouchEventListener([this](engine::Button* sender, engine::TouchPhase kind) {
+        menuButtonClicked(sender, kind);
+    });
+    engine::Sprite* menuIcon = engine::Sprite::create("icon_menu.png");
+    const engine::Size& buttonSize = menuButton->getContentSize();
+    menuIcon->setPosition(buttonSize.width / 2, buttonSize.height / 2);
+    menuButton->addChild(menuIcon);
+    topBar->addChild(menuButton, 1);
+
+    playerLabel = engine::Label::create("medias/fonts/main-36.fnt", "");
+    playerLabel->setFontSize(28);
+    playerLabel->setDimensions(478, 54);
+    playerLabel->setPosition(330, -35);
+    playerLabel->setColor(engine::Color3B::white());
+    playerLabel->setAlignment(engine::TextAlignment::Left, engine::VerticalAlignment::Center);
+    playerLabel->setOverflow(engine::TextOverflow::ShrinkToFit);
+    topBar->addChild(playerLabel, 2);
+
+    windowBackground = WindowBackground::create();
+    addChild(windowBackground, 9999);
+
+    newBattle();
+    scheduleUpdate();
+    return true;
+}
+
+void BattleScene::newBattle() {
+    winner = -1;
+    endDelay = 0;
+    aiDelay = 0;
+    turnPhase = WaitingForTap;
+    currentPlayer = 0;
+    playerStates.fill(PlayerState{});
+    createPlayers();
+    createGrid();
+    grid->createView();
+    if (auto* view = dynamic_cast<GridView*>(grid->getView())) {
+        view->showGridDots(true);
+        addChild(view, 0);
+        camera.setLayer(view);
+    } else {
+        camera.setLayer(nullptr);
+    }
+    const Position& min = grid->getWorldMin();
+    const Position& max = grid->getWorldMax();
+    gridMin = engine::Vec2(static_cast<float>(min.x), static_cast<float>(min.y));
+    gridMax = engine::Vec2(static_cast<float>(max.x), static_cast<float>(max.y));
+    updatePlayerLabel();
+    showBanner();
+}
+
+void BattleScene::createPlayers() {
+    const ConfigManager* config = ConfigManager::getSingletonPtr();
+    for (int seat = 0; seat < static_cast<int>(playerStates.size()); ++seat) {
+        PlayerState& state = playerStates[static_cast<std::size_t>(seat)];
+        switch (config->getPlayerType(seat)) {
+        case ConfigManager::Human:
+            state.eliminated = false;
+            state.isComputer = false;
+            break;
+        case ConfigManager::Computer:
+            state.eliminated = false;
+            state.isComputer = true;
+            state.aiLevel = config->getAILevel(seat);
+            break;
+        case ConfigManager::None:
+            state.eliminated = true;
+            break;
+        }
+    }
+}
+
+void BattleScene::createGrid() {
+    // The old board takes its view off the screen as it goes.
+    grid.reset();
+    const ConfigManager* config = ConfigManager::getSingletonPtr();
+    if (const Grid* board = config->getBattleGrid(config->getSelectedBattleGrid())) {
+        grid.reset(board->copy());
+    } else {
+        grid = std::make_unique<Grid>();
+        grid->createWithSize({5, 8});
+    }
+}
+
+void BattleScene::showBanner() {
+    ConfigManager::getSingletonPtr()->setBannerAd(ConfigManager::BattleBanner);
+}
+
+void BattleScene::updatePlayerLabel() {
+    char text[64];
+    std::snprintf(text, sizeof text, tr("Player %d").c_str(), currentPlayer + 1);
+    playerLabel->setString(text);
+    topBar->stopActionByTag(topBarTintTag);
+    engine::Action* tint = engine::TintTo::create(0.5f, playerColor(currentPlayer));
+    tint->setTag(topBarTintTag);
+    topBar->runAction(tint);
+}
+
+const BattleScene::PlayerState& BattleScene::getPlayerState(int player) const {
+    static const PlayerState emptySeat{0, true, false, false, 1};
+    if (player < 0 || player >= static_cast<int>(playerStates.size())) {
+        return emptySeat;
+    }
+    return playerStates[static_cast<std::size_t>(player)];
+}
+
+void BattleScene::onSceneActivated() {
+    Layer::onSceneActivated();
+    auto* keys = engine::KeyListener::create();
+    keys->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
+    addEventListener(keys);
+    lossStreak = 0;
+    ConfigManager::getSingletonPtr()->logScreen("BattleScene");
+}
+
+void BattleScene::onSceneDeactivated() {
+    removeAllEventListeners();
+    ConfigManager::getSingletonPtr()->setBannerAd(ConfigManager::NoBanner);
+    Layer::onSceneDeactivated();
+}
+
+void BattleScene::onKeyReleased(engine::KeyCode key) {
+    if (key == engine::KeyCode::Back) {
+        SoundManager::getSingletonPtr()->play(SoundManager::clickSound);
+        showMenuWindow();
+    }
+}
+
+void BattleScene::menuButtonClicked(engine::Button*, engine::TouchPhase kind) {
+    if (kind == engine::TouchPhase::Began) {
+        SoundManager::getSingletonPtr()->play(SoundManager::clickSound);
+    } else if (kind == engine::TouchPhase::Ended) {
+        showMenuWindow();
+    }
+}
+
+void BattleScene::frameBoard() {
+    float banner = ConfigManager::getSingletonPtr()->getBannerHeight();
+    if (banner > 0) {
+        banner += 30;
+    }
+    camera.setVisibilityRect(
+        engine::Rect(0, banner, visibleSize.width, visibleSize.height - 80 - banner));
+    camera.centerAndZoomForRect(gridMin, gridMax);
+}
