@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/DesktopPlatform.h"
+#include "app/LaunchOptions.h"
+
+#include <memory>
+
+namespace engine {
+class DesktopWindow;
+}
+
+class MonotonicClock;
+
+// The game's application object. Made, it sets up the game's directories and the desktop
+// platform; it then answers the engine: the end of the launch, and the trips of the
+// application to the background and back.
+class Application {
+public:
+    // The view the game opens when the engine has none.
+    static constexpr const char* viewName = "Vantorel";
+
+    // argv also holds the device language's override; clock: the pacing clock of
+    // interstitials (null: the steady clock).
+    Application(int argc, const char* const* argv, const LaunchOptions& options,
+                const MonotonicClock* clock = nullptr);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    // Ends the game's screens and the ConfigManager before the platform they use.
+    ~Application();
+
+    // The launch: opens the view when the engine has none (false when no window can be
+    // opened), sets the display up, makes the ConfigManager and runs the splash screen.
+    bool finishLaunching();
+    void enterBackground();
+    void enterForeground();
+    // Runs the window's frame loop until the player closes it; nothing without a window.
+    void run();
+
+    DesktopPlatform& getPlatform() { return *platform; }
+
+private:
+    LaunchOptions options;
+    std::unique_ptr<DesktopPlatform> platform;
+    std::unique_ptr<engine::DesktopWindow> window;
+};

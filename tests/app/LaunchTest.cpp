@@ -1,0 +1,117 @@
+#include "RecordingAudioEngine.h"
+#include "app/Application.h"
+#include "app/LoadingScene.h"
+#include "app/SplashScreenScene.h"
+#include "audio/SoundManager.h"
+#include "engine/core/Director.h"
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/Scene.h"
+#include "engine/media/nodes/Label.h"
+#include "fakes/FakeServices.h"
+#include "platform/HouseAdScreen.h"
+#include "services/ConfigManager.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+// A launch of the game on the headless driver, with the real desktop platform writing into a
+// directory of this test's own.
+class LaunchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = std::filesystem::temp_directory_path() /
+                 ("quillora-launch-" + std::string(test->name()) + "-" + std::to_string(getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        setenv("QUILLORA_DATA_DIR", folder.c_str(), 1);
+    }
+    void TearDown() override {
+        application.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    void launch(std::vector<const char*> arguments = {}) {
+        arguments.insert(arguments.begin(), "quillora");
+        application = std::make_unique<Application>(static_cast<int>(arguments.size()),
+                                                    arguments.data(), LaunchOptions(), &clock);
+        ASSERT_TRUE(application->finishLaunching());
+    }
+
+    engine::Node* runningScreen() const {
+        engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+        return scene != nullptr && scene->getChildrenCount() > 0 ? scene->getChildren()[0]
+                                                                 : nullptr;
+    }
+
+    engine::HeadlessDriver driver;
+    FakeClock clock;
+    std::filesystem::path folder;
+    std::unique_ptr<Application> application;
+};
+
+TEST_F(LaunchTest, TheGameStartsInTheDeviceLanguageOnTheWritableDirectory) {
+    launch({"--language", "fr"});
+    engine::Director& director = engine::Director::getInstance();
+    EXPECT_EQ(director.getFrameInterval(), 1.0 / 60);
+    EXPECT_EQ(director.getDesignResolutionSize(), engine::Size(640, 960));
+    driver.step();
+    auto* splash = dynamic_cast<SplashScreenScene*>(runningScreen());
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->getLoadingLabel()->getString(), "Chargement...");
+    driver.step(2);
+    EXPECT_NE(dynamic_cast<LoadingScene*>(runningScreen()), nullptr);
+
+    // The progress lands in the directory the environment names.
+    ConfigManager::getSingletonPtr()->addHints(1);
+    EXPECT_TRUE(std::filesystem::exists(folder / "quillora.cfg"));
+    // The service layers were started: the second video network loads by itself.
+    driver.runFor(HouseAdvertising::loadSeconds + 0.1f);
+    EXPECT_TRUE(application->getPlatform().advertising.isAvailable(
+        AdvertisingLayer::Network::AdColony, "InGameHintReward"));
+    EXPECT_TRUE(
+        ConfigManager::getSingletonPtr()->isRewardAvailable(ConfigManager::InGameHintReward));
+}
+
+TEST_F(LaunchTest, WithoutTheVariableTheProgressGoesToThePlayersDataDirectory) {
+    unsetenv("QUILLORA_DATA_DIR");
+    setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    launch();
+    ConfigManager::getSingletonPtr()->addHints(1);
+    EXPECT_TRUE(std::filesystem::exists(folder / "Marrowbay" / "Quillora" / "quillora.cfg"));
+}
+
+TEST_F(LaunchTest, ComingBackFromTheBackgroundRestartsTheInterstitialTimer) {
+    launch();
+    driver.step(3);
+    ConfigManager& game = *ConfigManager::getSingletonPtr();
+    for (int i = 0; i < 5; ++i) {
+        game.increaseBattleCount(false);
+    }
+    driver.runFor(HouseAdvertising::loadSeconds + 0.1f);
+    clock.advanceSeconds(200);
+
+    RecordingAudioEngine sounds;
+    SoundManager::getSingletonPtr()->setAudioEngine(&sounds);
+    application->enterBackground();
+    EXPECT_FALSE(engine::Director::getInstance().isFrameLoopRunning());
+    EXPECT_EQ(sounds.calls, std::vector<std::string>{"pause"});
+    clock.advanceSeconds(600);
+    application->enterForeground();
+    EXPECT_TRUE(engine::Director::getInstance().isFrameLoopRunning());
+    EXPECT_EQ(sounds.calls, (std::vector<std::string>{"pause", "resume"}));
+    SoundManager::getSingletonPtr()->setAudioEngine(&application->getPlatform().audio);
+
+    EXPECT_FALSE(game.showInterstitial(ConfigManager::BattleEnded));
+    clock.advanceSeconds(119);
+    EXPECT_FALSE(game.showInterstitial(ConfigManager::BattleEnded));
+    clock.advanceSeconds(1);
+    EXPECT_TRUE(game.showInterstitial(ConfigManager::BattleEnded));
+    EXPECT_NE(application->getPlatform().advertising.getFullScreenAd(), nullptr);
+}
+
+} // namespace
