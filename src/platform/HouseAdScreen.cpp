@@ -5,12 +5,12 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventListener.h"
 #include "engine/core/RefPtr.h"
-#include "engine/media/nodes/ColorLayer.h"
 #include "engine/media/nodes/Label.h"
 #include "engine/media/nodes/RadialProgress.h"
 #include "engine/media/nodes/Sprite.h"
 #include "engine/media/widgets/Button.h"
 #include "platform/HousePlacements.h"
+#include "scenes/BackgroundLayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,14 +47,7 @@ bool HouseAdScreen::init(const HousePlacement& placement, int rewardAmount) {
     const float w = visible.width;
     const float h = visible.height;
 
-    addChild(engine::ColorLayer::create(engine::Color4B(0, 0, 0, 255)));
-    engine::Sprite* backdrop = engine::Sprite::create("background.png");
-    const engine::Size picture = backdrop->getContentSize();
-    if (picture.width > 0 && picture.height > 0) {
-        backdrop->setScale(w / picture.width, h / picture.height);
-    }
-    backdrop->setPosition(w / 2, h / 2);
-    addChild(backdrop);
+    addChild(BackgroundLayer::create());
 
     engine::Sprite* logo = engine::Sprite::create("logo.png");
     logo->setPosition(63, h - 110);

@@ -13,10 +13,10 @@ class RadialProgress;
 struct HousePlacement;
 
 // A full-screen house advertisement over the game: the game's logo and one line about the
-// advertised mode on the game's backdrop, with a countdown and a close button in the top-right
-// corner. An interstitial can be closed once its countdown has run out; a rewarded video shows
-// its progress in a ring and can be closed at any time, but pays only when watched to the end.
-// The advertising layer drives the countdown and removes the screen when it is closed.
+// advertised mode on the game's animated backdrop, with a countdown and a close button in the
+// top-right corner. An interstitial can be closed once its countdown has run out; a rewarded video
+// shows its progress in a ring and can be closed at any time, but pays only when watched to the
+// end. The advertising layer drives the countdown and removes the screen when it is closed.
 class HouseAdScreen : public engine::Layer {
 public:
     static constexpr float interstitialSeconds = 5;
