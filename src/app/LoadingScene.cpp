@@ -6,6 +6,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/media/SpriteFrameCache.h"
+#include "scenes/MainMenuScene.h"
 
 engine::Scene* LoadingScene::createScene(const ConfigPlatform& services) {
     engine::Scene* scene = engine::Scene::create();
@@ -56,5 +57,5 @@ void LoadingScene::startServices(const ConfigPlatform& services) {
 }
 
 void LoadingScene::update(float) {
-    // The main menu takes over here once it exists.
+    engine::Director::getInstance().replaceScene(MainMenuScene::createScene());
 }

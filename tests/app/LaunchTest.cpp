@@ -9,6 +9,7 @@
 #include "engine/media/nodes/Label.h"
 #include "fakes/FakeServices.h"
 #include "platform/HouseAdScreen.h"
+#include "scenes/MainMenuScene.h"
 #include "services/ConfigManager.h"
 
 #include <cstdlib>
@@ -65,6 +66,8 @@ TEST_F(LaunchTest, TheGameStartsInTheDeviceLanguageOnTheWritableDirectory) {
     EXPECT_EQ(splash->getLoadingLabel()->getString(), "Chargement...");
     driver.step(2);
     EXPECT_NE(dynamic_cast<LoadingScene*>(runningScreen()), nullptr);
+    driver.step();
+    EXPECT_NE(dynamic_cast<MainMenuScene*>(runningScreen()), nullptr);
 
     // The progress lands in the directory the environment names.
     ConfigManager::getSingletonPtr()->addHints(1);

@@ -10,8 +10,12 @@
 #include "engine/media/nodes/Label.h"
 #include "engine/media/nodes/Sprite.h"
 #include "fakes/FakeServices.h"
+#include "scenes/MainMenuScene.h"
+#include "services/ConfigManager.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,8 +68,22 @@ protected:
         services.analytics = &analytics;
         services.social = &social;
         services.rating = &rating;
+        // The main menu reads the progress of a game that has none yet.
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = std::filesystem::temp_directory_path() /
+                 ("quillora-loading-" + std::string(test->name()) + "-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+        ConfigPlatform game;
+        game.writablePath = folder.string();
+        ConfigManager::setPlatform(game);
     }
-    void TearDown() override { SoundManager::getSingletonPtr()->setAudioEngine(nullptr); }
+    void TearDown() override {
+        engine::Director::getInstance().end();
+        ConfigManager::destroy();
+        ConfigManager::setPlatform(ConfigPlatform());
+        SoundManager::getSingletonPtr()->setAudioEngine(nullptr);
+        std::filesystem::remove_all(folder);
+    }
 
     engine::Node* runningScreen() const {
         engine::Scene* scene = engine::Director::getInstance().getRunningScene();
@@ -81,6 +99,7 @@ protected:
     JournalRating rating{journal};
     JournalAudio audio{journal};
     ConfigPlatform services;
+    std::filesystem::path folder;
 };
 
 TEST_F(LoadingTest, TheSplashIsDrawnOnceBeforeTheLoadingWorkHoldsUpTheNextFrame) {
@@ -99,7 +118,10 @@ TEST_F(LoadingTest, TheSplashIsDrawnOnceBeforeTheLoadingWorkHoldsUpTheNextFrame)
     EXPECT_FALSE(journal.empty()) << "the loading screen was made in the second frame";
     driver.step();
     EXPECT_NE(dynamic_cast<LoadingScene*>(runningScreen()), nullptr);
-    EXPECT_EQ(engine::Director::getInstance().getSceneStackSize(), 1u);
+    driver.step();
+    EXPECT_NE(dynamic_cast<MainMenuScene*>(runningScreen()), nullptr);
+    EXPECT_EQ(engine::Director::getInstance().getSceneStackSize(), 1u)
+        << "the main menu is the root that the other screens return to";
 }
 
 TEST(SplashScreen, TheLogoFillsAtMostNinetyPercentOfTheWidthAndIsNeverEnlarged) {
