@@ -123,15 +123,21 @@ BENCHMARK_CAPTURE(solveBoards, quick, Stepping::Quick)
 BENCHMARK_CAPTURE(playBattleMoves, one_unit, Stepping::OneUnit)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(playBattleMoves, quick, Stepping::Quick)->Unit(benchmark::kMillisecond);
 
-// The console report, and after it the quick rate of each pair over its one-unit rate.
+// The console report, and after it the quick rate of each pair over its one-unit rate (over
+// the medians when the runs are repeated).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
+        // A single run's rate, or with repetitions the median's, which then takes its place.
         for (const Run& run : runs) {
             const auto rate = run.counters.find("items_per_second");
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration &&
-                rate != run.counters.end()) {
-                rates[run.benchmark_name()] = rate->second.value;
+            if (run.error_occurred || rate == run.counters.end()) {
+                continue;
+            }
+            if (run.run_type == Run::RT_Iteration) {
+                rates.try_emplace(run.run_name.str(), rate->second.value);
+            } else if (run.aggregate_name == "median") {
+                rates[run.run_name.str()] = rate->second.value;
             }
         }
         ConsoleReporter::ReportRuns(runs);
