@@ -107,8 +107,8 @@ namespace {
 
 engine::Button* findButton(engine::Node& node, int tag) {
     for (engine::Node* child : node.getChildren()) {
-        if (auto* button = dynamic_cast<engine::Button*>(child);
-            button && button->getTag() == tag) {
+        auto* button = dynamic_cast<engine::Button*>(child);
+        if (button != nullptr && button->isVisible() && button->getTag() == tag) {
             return button;
         }
         if (engine::Button* inner = findButton(*child, tag)) {
@@ -123,8 +123,12 @@ engine::Button* findButton(engine::Node& node, int tag) {
 void BattleFixture::press(Window& window, int tag) {
     engine::Button* button = findButton(window, tag);
     ASSERT_NE(button, nullptr) << "button " << tag;
-    driver.tap(button->convertToWorldSpace(
-        engine::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2)));
+    press(*button);
+}
+
+void BattleFixture::press(engine::Button& button) {
+    const engine::Size& size = button.getContentSize();
+    driver.tap(button.convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
 }
 
 std::string BattleFixture::lastEvent() const {

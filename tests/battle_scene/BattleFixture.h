@@ -14,6 +14,10 @@
 
 class Window;
 
+namespace engine {
+class Button;
+}
+
 // A battle on a board drawn from a sketch (see BoardSketch.h) instead of the catalogue, with
 // the scene's inner state open to the test.
 class SketchedBattle : public BattleScene {
@@ -50,8 +54,9 @@ protected:
     bool settle();
     // Runs frames until the condition holds; false when that takes more than ten seconds.
     bool runUntil(const std::function<bool()>& condition);
-    // Touches the window button with the tag (a caption button or one of its own).
+    // Touches the shown window button with the tag (a caption button or one of its own).
     void press(Window& window, int tag);
+    void press(engine::Button& button);
     std::string lastEvent() const;
     int countOf(const std::string& sound) const;
 
