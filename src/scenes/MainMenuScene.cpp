@@ -12,9 +12,11 @@
 #include "engine/media/nodes/Sprite.h"
 #include "engine/media/widgets/Button.h"
 #include "scenes/BackgroundLayer.h"
+#include "scenes/BattleMenuScene.h"
 #include "scenes/MenuEntries.h"
 #include "scenes/MenuHeader.h"
 #include "scenes/MenuTexts.h"
+#include "scenes/PuzzlePackMenu.h"
 #include "scenes/StoreMenu.h"
 #include "services/ConfigManager.h"
 
@@ -189,12 +191,16 @@ void MainMenuScene::update(float dt) {
 void MainMenuScene::puzzleButtonClicked(engine::Button*, engine::TouchPhase kind) {
     if (kind == engine::TouchPhase::Began) {
         playMenuClick();
+    } else if (kind == engine::TouchPhase::Ended) {
+        engine::Director::getInstance().pushScene(PuzzlePackMenu::createScene());
     }
 }
 
 void MainMenuScene::battleButtonClicked(engine::Button*, engine::TouchPhase kind) {
     if (kind == engine::TouchPhase::Began) {
         playMenuClick();
+    } else if (kind == engine::TouchPhase::Ended) {
+        engine::Director::getInstance().pushScene(BattleMenuScene::createScene());
     }
 }
 

@@ -6,6 +6,8 @@
 #include "engine/media/RenderDevice.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "services/ConfigManager.h"
+#include "services/FileStore.h"
+#include "services/SaveFile.h"
 
 #include <cstdlib>
 
@@ -44,6 +46,17 @@ void MenuFixture::TearDown() {
 
 ConfigManager& MenuFixture::config() {
     return *ConfigManager::getSingletonPtr();
+}
+
+void MenuFixture::changeSavedProgress(const std::function<void(SaveData&)>& change) {
+    config().save();
+    const std::string path = directory.file(SaveFile::fileName);
+    SaveData data = newGameProgress(14, 10);
+    data.gridLocked.assign(static_cast<std::size_t>(config().getBattleGridNbr()), true);
+    SaveFile::decode(FileStore::readWhole(path), data);
+    change(data);
+    ASSERT_TRUE(FileStore::replaceWhole(path, SaveFile::encode(data)));
+    ConfigManager::destroy();
 }
 
 void MenuFixture::runScene(engine::Scene* scene) {

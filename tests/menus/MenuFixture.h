@@ -8,11 +8,13 @@
 #include "fakes/FakeServices.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 class ConfigManager;
+struct SaveData;
 
 namespace engine {
 class Node;
@@ -42,6 +44,9 @@ protected:
     void TearDown() override;
 
     ConfigManager& config();
+    // Changes the saved progress as a long game would have left it; the game's ConfigManager
+    // reads it afresh on its next use.
+    void changeSavedProgress(const std::function<void(SaveData&)>& change);
     // Starts the scene as the root of the stack and lets it become the running screen.
     void runScene(engine::Scene* scene);
     // The screen layer of the running scene, when it is a T.

@@ -1,0 +1,239 @@
+#include "scenes/PuzzlePackMenu.h"
+
+#include "common/Translation.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventListener.h"
+#include "engine/core/Scene.h"
+#include "engine/media/nodes/Label.h"
+#include "engine/media/nodes/RadialProgress.h"
+#include "engine/media/nodes/Sprite.h"
+#include "engine/media/widgets/Button.h"
+#include "scenes/BackgroundLayer.h"
+#include "scenes/MenuEntries.h"
+#include "scenes/MenuHeader.h"
+#include "scenes/MenuTexts.h"
+#include "scenes/PuzzleListMenu.h"
+#include "services/ConfigManager.h"
+#include "windows/DialogWindow.h"
+#include "windows/WindowBackground.h"
+#include "windows/WindowOpening.h"
+
+#include <cstdio>
+
+namespace {
+
+// The tag of the tutorial's entry; the packs' entries carry their pack number.
+constexpr int tutorialTag = -1;
+// Packs 1 to 5 are always listed; beyond them the list ends with the first locked pack.
+constexpr int alwaysListed = 5;
+constexpr float scrollDuration = 0.5f;
+
+engine::Vec2 screenCentre() {
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    return {visible.width / 2, visible.height / 2};
+}
+
+} // namespace
+
+engine::Scene* PuzzlePackMenu::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(create());
+    return scene;
+}
+
+PuzzlePackMenu* PuzzlePackMenu::create() {
+    return engine::create<PuzzlePackMenu>();
+}
+
+bool PuzzlePackMenu::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    setAnchorPoint({0, 0});
+    setPosition(engine::Director::getInstance().getVisibleOrigin());
+
+    addChild(BackgroundLayer::create(), -100);
+
+    header = MenuHeader::create("icon_home.png", tr("Puzzle"));
+    header->getButton()->addTouchEventListener(
+        [this](engine::Button* sender, engine::TouchPhase kind) {
+            menuButtonClicked(sender, kind);
+        });
+    header->getSubtitleLabel()->setString(
+        tr("Create a chain reaction to clear the level at once!"));
+    addChild(header);
+
+    packList = engine::ScrollList::create(engine::ScrollList::Direction::Vertical);
+    packList->setBounceEnabled(true);
+    packList->setContentSize({visible.width - 7, visible.height - 130});
+    packList->setPosition(7, 0);
+    packList->setScrollBarPositionFromCorner({7, 7});
+    packList->setItemsMargin(-2);
+    packList->setGravity(engine::ScrollList::Gravity::Left);
+    packList->addSelectionListener(
+        [this](engine::ScrollList* sender, engine::ScrollList::SelectionEvent event) {
+            selectedItemEvent(sender, event);
+        });
+    addChild(packList);
+
+    windowBackground = WindowBackground::create();
+    addChild(windowBackground, 9999);
+
+    scheduleUpdate();
+    return true;
+}
+
+void PuzzlePackMenu::onSceneActivated() {
+    Layer::onSceneActivated();
+    keyListener = engine::KeyListener::create();
+    keyListener->onKeyReleased = [](engine::KeyCode key) {
+        if (key == engine::KeyCode::Back) {
+            playMenuClick();
+            engine::Director::getInstance().popScene();
+        }
+    };
+    addEventListener(keyListener);
+    createPackList();
+    if (ConfigManager::getSingletonPtr()->shouldAskForPuzzleTutorial()) {
+        showTutorialWindow();
+    }
+    ConfigManager::getSingletonPtr()->logScreen("PuzzlePackMenu");
+}
+
+void PuzzlePackMenu::onSceneDeactivated() {
+    engine::Director::getInstance().getEventDispatcher().removeListener(keyListener);
+    keyListener = nullptr;
+    packList->removeAllItems();
+    Layer::onSceneDeactivated();
+}
+
+engine::Widget* PuzzlePackMenu::createPackEntry(int tag, const std::string& name) const {
+    engine::Widget* entry = ::createPackEntry("Pack ###", "ProgressLabel", "###/###");
+    entry->setTag(tag);
+    getEntryLabel(entry, "PackLabel")->setString(name);
+    return entry;
+}
+
+void PuzzlePackMenu::createPackList() {
+    packList->removeAllItems();
+    engine::Widget* tutorial = createPackEntry(tutorialTag, tr("Tutorial"));
+    getEntryLabel(tutorial, "ProgressLabel")->setString("");
+    centreOn(*getEntryPart(tutorial, "Icon"), engine::Sprite::create("icon_next.png"));
+    packList->pushBackItem(tutorial);
+
+    const ConfigManager* config = ConfigManager::getSingletonPtr();
+    for (int pack = 0; pack < config->getPuzzlePackNbr(); ++pack) {
+        engine::Widget* entry = createPackEntry(pack, fillNumber(tr("Pack %d"), pack + 1, 64));
+        const int count = config->getPuzzleCount(pack);
+        const int solved = count > 0 ? 100 * config->getPuzzlePackSolvedNbr(pack) / count : 0;
+        char progress[64];
+        std::snprintf(progress, sizeof progress, "%d/%d", solved, 100);
+        getEntryLabel(entry, "ProgressLabel")->setString(progress);
+
+        engine::Node& icon = *getEntryPart(entry, "Icon");
+        const int status = config->getPuzzlePackStatus(pack);
+        if (status == 1 && solved > 0) {
+            engine::RadialProgress* ring = engine::RadialProgress::create("icon_progress.png");
+            ring->setPercentage(static_cast<float>(solved));
+            centreOn(icon, ring);
+        } else if (status == 1) {
+            centreOn(icon, engine::Sprite::create("icon_next.png"));
+        } else if (status == 2) {
+            centreOn(icon, engine::Sprite::create("icon_done.png"));
+        } else {
+            centreOn(icon, engine::Sprite::create("icon_lock.png"));
+            entry->setOpacity(128);
+        }
+        packList->pushBackItem(entry);
+        if (status == 0 && pack >= alwaysListed - 1) {
+            break;
+        }
+    }
+    scrollToCurrent = true;
+}
+
+void PuzzlePackMenu::update(float dt) {
+    Layer::update(dt);
+    if (!scrollToCurrent) {
+        return;
+    }
+    scrollToCurrent = false;
+    // The first pack still being played, or the tutorial when there is none.
+    const ConfigManager* config = ConfigManager::getSingletonPtr();
+    int target = 0;
+    for (std::size_t i = 0; i < packList->getItems().size(); ++i) {
+        const int tag = packList->getItems()[i]->getTag();
+        if (tag != tutorialTag && config->getPuzzlePackStatus(tag) == 1) {
+            target = static_cast<int>(i);
+            break;
+        }
+    }
+    packList->scrollToItem(target, scrollDuration);
+}
+
+void PuzzlePackMenu::menuButtonClicked(engine::Button*, engine::TouchPhase kind) {
+    if (kind == engine::TouchPhase::Began) {
+        playMenuClick();
+    } else if (kind == engine::TouchPhase::Ended) {
+        engine::Director::getInstance().popToRootScene();
+    }
+}
+
+void PuzzlePackMenu::selectedItemEvent(engine::ScrollList* sender,
+                                       engine::ScrollList::SelectionEvent event) {
+    if (event == engine::ScrollList::SelectionEvent::Started) {
+        playMenuClick();
+        return;
+    }
+    const engine::Node* entry = sender->getItem(sender->getSelectedIndex());
+    if (entry == nullptr) {
+        return;
+    }
+    const int pack = entry->getTag();
+    if (pack == tutorialTag) {
+        launchTutorial();
+    } else if (ConfigManager::getSingletonPtr()->getPuzzlePackStatus(pack) != 0) {
+        engine::Director::getInstance().pushScene(PuzzleListMenu::createScene(pack));
+    }
+}
+
+void PuzzlePackMenu::showTutorialWindow() {
+    if (tutorialWindow != nullptr) {
+        return;
+    }
+    tutorialWindow = DialogWindow::create();
+    tutorialWindow->setSize({512, 256});
+    tutorialWindow->setTitle(tr("Tutorial"));
+    tutorialWindow->setTitleVisible(true);
+    tutorialWindow->setText(tr("This is your first time playing in Puzzle mode! Would you like to "
+                               "watch a short explanation?"));
+    tutorialWindow->setButtons({tr("No"), tr("Yes")});
+    openWindow(*this, *tutorialWindow, *windowBackground, this, screenCentre());
+}
+
+void PuzzlePackMenu::closeTutorialWindow() {
+    if (tutorialWindow != nullptr) {
+        closeWindow(*tutorialWindow, *windowBackground);
+        tutorialWindow = nullptr;
+    }
+}
+
+void PuzzlePackMenu::launchTutorial() {
+    ConfigManager::getSingletonPtr()->logEvent("Puzzle", "Show tutorial", "", 0);
+}
+
+void PuzzlePackMenu::windowButtonClicked(Window* window, int index, engine::TouchPhase kind) {
+    if (window == nullptr || window != tutorialWindow) {
+        return;
+    }
+    if (kind == engine::TouchPhase::Began) {
+        playMenuClick();
+    } else if (kind == engine::TouchPhase::Ended) {
+        ConfigManager::getSingletonPtr()->dontAskForPuzzleTutorial();
+        closeTutorialWindow();
+        if (index == 1) {
+            launchTutorial();
+        }
+    }
+}
