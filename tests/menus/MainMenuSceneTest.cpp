@@ -6,9 +6,12 @@
 #include "engine/media/nodes/RadialProgress.h"
 #include "engine/media/nodes/Sprite.h"
 #include "engine/media/widgets/Button.h"
+#include "scenes/BattleMenuScene.h"
+#include "scenes/PuzzlePackMenu.h"
 #include "scenes/StoreMenu.h"
 #include "services/ConfigManager.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,25 +115,42 @@ TEST_F(MainMenuSceneTest, RingsFillOverTwoSecondsWhileTheirNumbersCountUp) {
     EXPECT_EQ(menu->getBattlePercentLabel()->getString(), "42%");
 }
 
-TEST_F(MainMenuSceneTest, TheStoreOpensOnReleaseAndLeavingItReplaysTheRings) {
+TEST_F(MainMenuSceneTest, EachEntryClicksOnTouchAndOpensItsScreenOnRelease) {
+    config().unlockBattleMode();
+    MainMenuScene* menu = openMenu();
+    const std::vector<std::function<bool()>> opened = {
+        [this] { return running<PuzzlePackMenu>() != nullptr; },
+        [this] { return running<BattleMenuScene>() != nullptr; },
+        [this] { return running<StoreMenu>() != nullptr; },
+    };
+    for (std::size_t i = 0; i < opened.size(); ++i) {
+        SCOPED_TRACE(i);
+        const engine::Button* entry = entries(*menu)[i];
+        driver.touchBegan(centreOf(*entry));
+        EXPECT_EQ(clicks(), static_cast<int>(i) + 1) << "the click comes with the touch";
+        driver.step();
+        EXPECT_EQ(stackSize(), 1u);
+        driver.touchEnded(centreOf(*entry));
+        driver.step();
+        EXPECT_EQ(stackSize(), 2u);
+        EXPECT_TRUE(opened[i]());
+        engine::Director::getInstance().popScene();
+        driver.step();
+        ASSERT_EQ(running<MainMenuScene>(), menu);
+    }
+}
+
+TEST_F(MainMenuSceneTest, ComingBackReplaysTheRings) {
     for (int level = 0; level < 10; ++level) {
         config().finishedPuzzle(0, level, true);
     }
     MainMenuScene* menu = openMenu();
     driver.runFor(2.5f);
     ASSERT_FLOAT_EQ(menu->getPuzzleRing()->getPercentage(), 10);
-
-    const engine::Button* store = entries(*menu)[2];
-    driver.touchBegan(centreOf(*store));
-    EXPECT_EQ(clicks(), 1) << "the click comes with the touch";
-    EXPECT_EQ(stackSize(), 1u);
-    driver.touchEnded(centreOf(*store));
+    engine::Director::getInstance().pushScene(engine::Scene::create());
     driver.step();
-    EXPECT_EQ(stackSize(), 2u);
-    ASSERT_NE(running<StoreMenu>(), nullptr);
-
-    pressBack();
-    ASSERT_EQ(running<MainMenuScene>(), menu);
+    engine::Director::getInstance().popScene();
+    driver.step();
     EXPECT_LT(menu->getPuzzleRing()->getPercentage(), 1) << "the ring starts again from empty";
     driver.runFor(2.1f);
     EXPECT_FLOAT_EQ(menu->getPuzzleRing()->getPercentage(), 10);
@@ -156,10 +176,11 @@ TEST_F(MainMenuSceneTest, TheSoundSwitchClicksBeforeItTurnsSoundOff) {
 
 TEST_F(MainMenuSceneTest, ComingBackShowsBattleModeOpenedMeanwhile) {
     MainMenuScene* menu = openMenu();
-    tap(*entries(*menu)[2]);
-    ASSERT_NE(running<StoreMenu>(), nullptr);
+    engine::Director::getInstance().pushScene(engine::Scene::create());
+    driver.step();
     config().unlockBattleMode();
-    pressBack();
+    engine::Director::getInstance().popScene();
+    driver.step();
     ASSERT_EQ(running<MainMenuScene>(), menu);
     EXPECT_TRUE(menu->getBattleButton()->isEnabled());
     EXPECT_EQ(menu->getBattleButton()->getOpacity(), 255);
