@@ -19,8 +19,8 @@ inline constexpr int exitFailure = 1;
 // The command line itself is wrong.
 inline constexpr int exitUsage = 2;
 
-// One line on err, "quillora-tools COMMAND: problem", and for a usage error a pointer to the
-// command's help; returns the exit status.
+// One line on err, "quillora-tools COMMAND: problem", pointing to the command's help after a
+// usage error; returns the exit status.
 int complain(ToolConsole& console, const std::string& command, const std::string& problem,
              int status);
 

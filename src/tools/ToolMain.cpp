@@ -32,12 +32,12 @@ void printHelp(std::ostream& out) {
 
 int complain(ToolConsole& console, const std::string& command, const std::string& problem,
              int status) {
-    console.err << "quillora-tools" << (command.empty() ? "" : " ") << command << ": " << problem
-                << "\n";
+    const std::string name = "quillora-tools" + (command.empty() ? "" : " " + command);
+    console.err << name << ": " << problem;
     if (status == exitUsage) {
-        console.err << "Run 'quillora-tools" << (command.empty() ? "" : " " + command)
-                    << " --help' for what it takes.\n";
+        console.err << " (see '" << name << " --help')";
     }
+    console.err << "\n";
     return status;
 }
 

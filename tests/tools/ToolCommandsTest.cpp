@@ -222,6 +222,9 @@ TEST(ToolCommands, BadInputGetsOneClearMessage) {
         const Outcome result = run(c.words);
         EXPECT_EQ(result.status, c.status);
         EXPECT_THAT(result.err, HasSubstr(c.expected));
+        if (!c.words.empty()) {
+            EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        }
         EXPECT_FALSE(std::filesystem::exists(d + "/out.pack"));
     }
 }
