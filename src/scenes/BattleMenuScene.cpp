@@ -13,6 +13,8 @@
 #include "model/Grid.h"
 #include "model/PlayerAtom.h"
 #include "scenes/BackgroundLayer.h"
+#include "scenes/BattleScene.h"
+#include "scenes/BattleTutorialScene.h"
 #include "scenes/MenuEntries.h"
 #include "scenes/MenuHeader.h"
 #include "scenes/MenuTexts.h"
@@ -343,6 +345,7 @@ void BattleMenuScene::launchBattle(int index) {
     ConfigManager* config = ConfigManager::getSingletonPtr();
     config->selectBattleGrid(index);
     if (config->isBattleGridUnlocked(index)) {
+        engine::Director::getInstance().pushScene(BattleScene::createScene());
         config->logEvent("Battle", "Play", "grid", index);
     } else {
         scrollToSelected = true;
@@ -371,6 +374,7 @@ void BattleMenuScene::closeTutorialWindow() {
 }
 
 void BattleMenuScene::launchTutorial() {
+    engine::Director::getInstance().pushScene(BattleTutorialScene::createScene());
     ConfigManager::getSingletonPtr()->logEvent("Battle", "Show tutorial", "", 0);
 }
 

@@ -5,6 +5,8 @@
 #include "engine/media/nodes/Sprite.h"
 #include "engine/media/widgets/Button.h"
 #include "model/Grid.h"
+#include "scenes/BattleScene.h"
+#include "scenes/BattleTutorialScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/MenuEntries.h"
 #include "scenes/MenuHeader.h"
@@ -217,8 +219,28 @@ TEST_F(BattleMenuSceneTest, PlayStartsABattleOnTheCentredBoard) {
     driver.touchBegan(centreOf(*menu->getPlayButton()));
     EXPECT_EQ(clicks(), 1);
     driver.touchEnded(centreOf(*menu->getPlayButton()));
+    driver.step();
     EXPECT_TRUE(logged("event Battle/Play/grid/1"));
     EXPECT_EQ(config().getSelectedBattleGrid(), 1);
+    const BattleScene* battle = running<BattleScene>();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(battle->getGrid()->getSize(), config().getBattleGrid(1)->getSize());
+
+    // The battle lies over the setup, which comes back when it is left.
+    engine::Director::getInstance().popScene();
+    driver.step();
+    EXPECT_EQ(running<BattleMenuScene>(), menu);
+    EXPECT_EQ(menu->getGridList()->getItems().size(), 11u);
+}
+
+TEST_F(BattleMenuSceneTest, AnOpenBoardTouchedInTheCarouselStartsABattleOnIt) {
+    config().selectBattleGrid(2);
+    BattleMenuScene* menu = openBattleMenu();
+    tap(*board(*menu, 1));
+    driver.step();
+    EXPECT_EQ(config().getSelectedBattleGrid(), 1);
+    ASSERT_NE(running<BattleScene>(), nullptr);
+    EXPECT_TRUE(logged("event Battle/Play/grid/1"));
 }
 
 TEST_F(BattleMenuSceneTest, ALockedBoardTouchedInTheCarouselIsChosenAndCentred) {
@@ -249,7 +271,9 @@ TEST_F(BattleMenuSceneTest, TheTutorialIsOfferedOnTheFirstVisitAndByTheHelpButto
     ASSERT_NE(menu->getTutorialWindow(), nullptr);
     driver.runFor(0.3f);
     tap(*windowButton(*menu->getTutorialWindow(), 1));
+    driver.step();
     EXPECT_TRUE(logged("event Battle/Show tutorial//0"));
+    EXPECT_NE(running<BattleTutorialScene>(), nullptr);
     EXPECT_EQ(clicks(), 3);
 }
 
