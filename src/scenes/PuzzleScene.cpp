@@ -1,0 +1,345 @@
+#include "scenes/PuzzleScene.h"
+
+#include "audio/MusicSoundManager.h"
+#include "audio/SoundManager.h"
+#include "common/Translation.h"
+#include "engine/core/CompositeActions.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventListener.h"
+#include "engine/core/IntervalActions.h"
+#include "engine/core/Scene.h"
+#include "engine/media/nodes/Label.h"
+#include "engine/media/nodes/Sprite.h"
+#include "engine/media/widgets/Button.h"
+#include "input/TapGestureRecognizer.h"
+#include "model/ElectricAtom.h"
+#include "model/Grid.h"
+#include "puzzle/Puzzle.h"
+#include "puzzle/SolverState.h"
+#include "scenes/BackgroundLayer.h"
+#include "services/ConfigManager.h"
+#include "views/GridView.h"
+#include "windows/PuzzleLostWindow.h"
+#include "windows/WindowBackground.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const std::string fontFile = "medias/fonts/main-36.fnt";
+constexpr engine::Color3B bombColor{67, 0, 110};
+constexpr engine::Color3B playColor{0, 0, 30};
+
+engine::Button*
+createRoundButton(float x,
+                  const std::function<void(engine::Button*, engine::TouchPhase)>& handler) {
+    engine::Button* button =
+        engine::Button::create("icon_button_normal.png", "icon_button_pushed.png");
+    button->setPosition(x, -35);
+    button->setZoomScale(0.1f);
+    button->setPressedActionEnabled(true);
+    button->addTouchEventListener(handler);
+    return button;
+}
+
+// A sprite on the middle of its parent.
+engine::Sprite* addCentredSprite(engine::Node& parent, const std::string& frame, int zOrder) {
+    engine::Sprite* sprite = engine::Sprite::create(frame);
+    const engine::Size& size = parent.getContentSize();
+    sprite->setPosition(size.width / 2, size.height / 2);
+    parent.addChild(sprite, zOrder);
+    return sprite;
+}
+
+engine::Label* createBarLabel(float width, engine::Vec2 centre, engine::TextAlignment alignment) {
+    engine::Label* label = engine::Label::create(fontFile, "", alignment);
+    label->setFontSize(28);
+    label->setDimensions(width, 54);
+    label->setPosition(centre);
+    label->setColor(engine::Color3B::white());
+    label->setAlignment(alignment, engine::VerticalAlignment::Center);
+    label->setOverflow(engine::TextOverflow::ShrinkToFit);
+    return label;
+}
+
+std::string levelName(int pack, int level) {
+    char text[64];
+    std::snprintf(text, sizeof text, "Pack %d - Level %d", pack, level);
+    return text;
+}
+
+} // namespace
+
+engine::Scene* PuzzleScene::createScene(int pack, int level) {
+    engine::Scene* scene = engine::Scene::create();
+    PuzzleScene* layer = create();
+    scene->addChild(layer);
+    layer->startPuzzle(pack, level);
+    return scene;
+}
+
+PuzzleScene* PuzzleScene::create() {
+    return engine::create<PuzzleScene>();
+}
+
+bool PuzzleScene::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    visibleSize = engine::Director::getInstance().getVisibleSize();
+    setAnchorPoint({0, 0});
+    setPosition(engine::Director::getInstance().getVisibleOrigin());
+
+    background = BackgroundLayer::create();
+    addChild(background, -100);
+
+    TapGestureRecognizer* taps = TapGestureRecognizer::create(0, 1, 0.5f);
+    taps->setCallback([this](TapGestureRecognizer* recognizer) { onTap(recognizer); });
+    addChild(taps, 99);
+
+    buildTopBar();
+
+    windowBackground = WindowBackground::create();
+    addChild(windowBackground, 9999);
+    scheduleUpdate();
+    return true;
+}
+
+void PuzzleScene::buildTopBar() {
+    topBar = engine::Node::create();
+    topBar->setPosition(0, visibleSize.height);
+    addChild(topBar, 100);
+
+    // The bar's picture hangs from its pivot, which the sheet puts at the bar's origin.
+    topBar->addChild(engine::Sprite::create("menu_bar.png"), 1);
+
+    engine::Button* menuButton =
+        createRoundButton(36, [this](engine::Button* sender, engine::TouchPhase kind) {
+            menuButtonClicked(sender, kind);
+        });
+    addCentredSprite(*menuButton, "icon_menu.png", 0);
+    topBar->addChild(menuButton, 1);
+
+    hintButton = createRoundButton(604, [this](engine::Button* sender, engine::TouchPhase kind) {
+        hintButtonClicked(sender, kind);
+    });
+    engine::Sprite* zorb = addCentredSprite(*hintButton, "icon_zorb.png", 0);
+    zorb->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        {engine::ScaleTo::create(1, 1.1f), engine::ScaleTo::create(1, 1)})));
+    engine::Sprite* glow = addCentredSprite(*hintButton, "icon_button_pushed.png", 1);
+    glow->setOpacity(0);
+    glow->runAction(engine::RepeatForever::create(
+        engine::Sequence::create({engine::FadeIn::create(1), engine::FadeOut::create(1)})));
+    topBar->addChild(hintButton, 1);
+
+    levelLabel = createBarLabel(478, {330, -35}, engine::TextAlignment::Left);
+    topBar->addChild(levelLabel, 2);
+    touchesLabel = createBarLabel(509, {320.5f, -107}, engine::TextAlignment::Center);
+    topBar->addChild(touchesLabel, 2);
+}
+
+PuzzleScene::~PuzzleScene() {
+    delete grid;
+    delete puzzle;
+}
+
+GridView* PuzzleScene::getGridView() const {
+    return grid != nullptr ? dynamic_cast<GridView*>(grid->getView()) : nullptr;
+}
+
+int PuzzleScene::getSolutionLength() const {
+    const SolverState* solution = puzzle != nullptr ? puzzle->getSolution() : nullptr;
+    return solution != nullptr ? solution->getDepth() : 0;
+}
+
+void PuzzleScene::startPuzzle(int newPack, int newLevel) {
+    hintsShown = 0;
+    hintButton->setVisible(true);
+    powerUpsUsed = 0;
+    pack = newPack;
+    level = newLevel;
+    createPuzzle(pack, level);
+    updateLevelLabel();
+    replayPuzzle();
+    ConfigManager::getSingletonPtr()->logEvent("Puzzle", "Start", levelName(pack, level), 0);
+}
+
+void PuzzleScene::createPuzzle(int newPack, int newLevel) {
+    delete puzzle;
+    puzzle = new Puzzle();
+    char name[32];
+    std::snprintf(name, sizeof name, "data/puzzles/%03d.pack", newPack);
+    puzzle->loadFromPack(name, newLevel);
+}
+
+void PuzzleScene::nextPuzzle() {
+    int nextPack = pack;
+    int nextLevel = level + 1;
+    ConfigManager& config = *ConfigManager::getSingletonPtr();
+    if (nextLevel >= config.getPuzzleCount(nextPack)) {
+        nextLevel = 0;
+        nextPack += 1;
+        if (nextPack >= config.getPuzzlePackNbr()) {
+            engine::Director::getInstance().popToRootScene();
+            return;
+        }
+    }
+    startPuzzle(nextPack, nextLevel);
+}
+
+void PuzzleScene::replayPuzzle() {
+    delete grid;
+    // A level that could not be read has no board to play: nothing is judged.
+    const Grid* board = puzzle != nullptr ? puzzle->getGrid() : nullptr;
+    grid = board != nullptr ? board->copy() : nullptr;
+    if (grid != nullptr) {
+        setGrid(grid);
+    }
+    resetPuzzle();
+}
+
+void PuzzleScene::setGrid(Grid* board) {
+    board->createView();
+    if (GridView* view = dynamic_cast<GridView*>(board->getView())) {
+        view->showGridDots(false);
+        addChild(view, 0);
+        camera.setLayer(view);
+    }
+    const Position& min = board->getWorldMin();
+    const Position& max = board->getWorldMax();
+    gridMin = {static_cast<float>(min.x), static_cast<float>(min.y)};
+    gridMax = {static_cast<float>(max.x), static_cast<float>(max.y)};
+}
+
+void PuzzleScene::resetPuzzle() {
+    levelOver = false;
+    bombMode = false;
+    settleTime = 0;
+    if (puzzle != nullptr && puzzle->getSolution() != nullptr) {
+        touchesLeft = getSolutionLength();
+    }
+    updateTouchesLabel();
+    for (int step = 0; step < hintsShown; ++step) {
+        showHint(step);
+    }
+    showBanner();
+}
+
+void PuzzleScene::updateTouchesLabel() {
+    char text[64];
+    std::snprintf(text, sizeof text, tr("%d touches left").c_str(), touchesLeft);
+    touchesLabel->setString(text);
+}
+
+void PuzzleScene::updateLevelLabel() {
+    char text[64];
+    std::snprintf(text, sizeof text, tr("Level %d").c_str(), 100 * pack + level + 1);
+    levelLabel->setString(text);
+}
+
+void PuzzleScene::showBanner() {
+    ConfigManager::getSingletonPtr()->setBannerAd(ConfigManager::PuzzleBanner);
+}
+
+void PuzzleScene::menuButtonClicked(engine::Button*, engine::TouchPhase kind) {
+    if (kind == engine::TouchPhase::Ended) {
+        engine::Director::getInstance().popScene();
+    }
+}
+
+void PuzzleScene::onSceneActivated() {
+    Layer::onSceneActivated();
+    engine::KeyListener* keys = engine::KeyListener::create();
+    keys->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
+    addEventListener(keys);
+    ConfigManager::getSingletonPtr()->logScreen("PuzzleScene");
+}
+
+void PuzzleScene::onSceneDeactivated() {
+    removeAllEventListeners();
+    ConfigManager::getSingletonPtr()->setBannerAd(ConfigManager::NoBanner);
+    Layer::onSceneDeactivated();
+}
+
+void PuzzleScene::onKeyReleased(engine::KeyCode key) {
+    if (key == engine::KeyCode::Back) {
+        SoundManager::getSingletonPtr()->play(SoundManager::clickSound);
+        engine::Director::getInstance().popScene();
+    }
+}
+
+void PuzzleScene::update(float dt) {
+    Layer::update(dt);
+    MusicSoundManager::getSingletonPtr()->step();
+    if (grid != nullptr) {
+        grid->step();
+        judgeBoard(dt);
+        frameBoard();
+    }
+    background->changeColor(bombMode ? bombColor : playColor, 1);
+}
+
+void PuzzleScene::judgeBoard(float dt) {
+    if (levelOver || !grid->isFinished()) {
+        return;
+    }
+    if (grid->isSolved()) {
+        settleTime += dt;
+        if (settleTime > settleDelay) {
+            onGridSolved();
+        }
+    } else if (touchesLeft == 0) {
+        settleTime += dt;
+        if (settleTime > settleDelay) {
+            onGridFailed();
+        }
+    }
+}
+
+void PuzzleScene::frameBoard() {
+    float bottom = ConfigManager::getSingletonPtr()->getBannerHeight();
+    if (bottom > 0) {
+        bottom += 30;
+    }
+    camera.setVisibilityRect(
+        engine::Rect(0, bottom, visibleSize.width, visibleSize.height - 155 - bottom));
+    camera.centerAndZoomForRect(gridMin, gridMax);
+}
+
+void PuzzleScene::onTap(TapGestureRecognizer* recognizer) {
+    GridView* view = getGridView();
+    if (recognizer->getState() != GestureState::Recognized || view == nullptr) {
+        return;
+    }
+    const engine::Vec2 point = view->convertToNodeSpace(recognizer->getLocation());
+    const Position world{static_cast<int>(point.x), static_cast<int>(point.y)};
+    applyTapAt(grid->pickGridAtWorldPos(world));
+}
+
+bool PuzzleScene::applyTapAt(const Position& position) {
+    if (grid == nullptr || !grid->isFinished()) {
+        return false;
+    }
+    if (bombMode) {
+        if (!grid->containsGridPos(position)) {
+            return false;
+        }
+        grid->destroyAtomAtGridPos(position.x, position.y);
+        auto* bomb =
+            static_cast<ElectricAtom*>(grid->createAtomAtGridPos(AtomType::Electric, position));
+        bomb->setLife(1);
+        bombMode = false;
+        return true;
+    }
+    Atom* atom = grid->getAtomAtGridPos(position);
+    if (atom == nullptr || !atom->canBeTapped() || touchesLeft <= 0) {
+        return false;
+    }
+    touchesLeft -= 1;
+    atom->tap();
+    updateTouchesLabel();
+    SoundManager::getSingletonPtr()->play(SoundManager::clickSound);
+    return true;
+}

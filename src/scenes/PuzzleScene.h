@@ -1,0 +1,139 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Layer.h"
+#include "engine/media/widgets/Widget.h"
+#include "input/LayerCamera.h"
+#include "model/BoardTypes.h"
+#include "windows/PuzzleWinWindow.h"
+#include "windows/WindowDelegate.h"
+
+#include <string>
+
+namespace engine {
+class Button;
+class KeyListener;
+class Label;
+class Node;
+class Scene;
+enum class KeyCode;
+} // namespace engine
+
+class BackgroundLayer;
+class Grid;
+class GridView;
+class Puzzle;
+class PuzzleLostWindow;
+class TapGestureRecognizer;
+class WindowBackground;
+
+// The screen on which one puzzle level is played: a working copy of the level's board framed
+// by the camera, the touches left, the chain reaction advanced every frame, and once the board
+// has stood still for a moment, the verdict. A win opens the win window; running out of
+// touches opens the power-up window, which also sells a hint, one more touch, a bomb or a skip
+// during play. The puzzle tutorial builds on it.
+class PuzzleScene : public engine::Layer, public WindowDelegate {
+public:
+    // How long a finished board stands still before it is judged.
+    static constexpr float settleDelay = 0.2f;
+
+    static engine::Scene* createScene(int pack, int level);
+    static PuzzleScene* create();
+    bool init() override;
+    ~PuzzleScene() override;
+
+    virtual void startPuzzle(int pack, int level);
+    // The following level, across packs; after the last pack, back to the main menu.
+    virtual void nextPuzzle();
+    // A fresh copy of the level's board with every touch back.
+    virtual void replayPuzzle();
+    virtual void onGridSolved();
+    virtual void onGridFailed();
+    virtual void onTap(TapGestureRecognizer* recognizer);
+    void windowButtonClicked(Window* window, int index, engine::TouchPhase kind) override;
+    virtual void createPuzzle(int pack, int level);
+    virtual void showBanner();
+    virtual void updateTouchesLabel();
+    virtual void updateLevelLabel();
+
+    // A tap on a board position; true when it was taken (a touch spent, or the bomb placed).
+    bool applyTapAt(const Position& position);
+
+    void showWinWindow(int attempts, int powerUps, int rewardCount, PuzzleWinWindow::Rank rank,
+                       const std::string& extraText);
+    void closeWinWindow();
+    void showPowerUpWindow(bool gameOver);
+    void closePowerUpWindow();
+
+    void useHint();
+    void useOneMoreTouch();
+    void useBomb();
+    void useSkip();
+    // Marks the cell of one step of the recorded solution with its number.
+    void showHint(int step);
+    // Marks every step not marked yet, free of charge.
+    void showSolution();
+
+    void menuButtonClicked(engine::Button* sender, engine::TouchPhase kind);
+    void hintButtonClicked(engine::Button* sender, engine::TouchPhase kind);
+
+    void update(float dt) override;
+    void onSceneActivated() override;
+    void onSceneDeactivated() override;
+
+    Grid* getGrid() const { return grid; }
+    Puzzle* getPuzzle() const { return puzzle; }
+    LayerCamera& getCamera() { return camera; }
+    GridView* getGridView() const;
+    BackgroundLayer* getBackground() const { return background; }
+    int getPack() const { return pack; }
+    int getLevel() const { return level; }
+    bool isLevelOver() const { return levelOver; }
+    float getSettleTime() const { return settleTime; }
+    int getTouchesLeft() const { return touchesLeft; }
+    int getHintsShown() const { return hintsShown; }
+    bool isBombMode() const { return bombMode; }
+    int getPowerUpsUsed() const { return powerUpsUsed; }
+    // The touches of the level's recorded solution, which is what the level allows.
+    int getSolutionLength() const;
+    engine::Node* getTopBar() const { return topBar; }
+    engine::Label* getLevelLabel() const { return levelLabel; }
+    engine::Label* getTouchesLabel() const { return touchesLabel; }
+    engine::Button* getHintButton() const { return hintButton; }
+    WindowBackground* getWindowBackground() const { return windowBackground; }
+    PuzzleWinWindow* getWinWindow() const { return winWindow; }
+    PuzzleLostWindow* getPowerUpWindow() const { return powerUpWindow; }
+
+protected:
+    void setGrid(Grid* board);
+    void resetPuzzle();
+    void onKeyReleased(engine::KeyCode key);
+
+    Grid* grid = nullptr;
+    Puzzle* puzzle = nullptr;
+    LayerCamera camera;
+    engine::Size visibleSize;
+    engine::Vec2 gridMin;
+    engine::Vec2 gridMax;
+    BackgroundLayer* background = nullptr;
+    int pack = 0;
+    int level = -1;
+    bool levelOver = false;
+    float settleTime = 0;
+    int touchesLeft = 0;
+    int hintsShown = 0;
+    bool bombMode = false;
+    int powerUpsUsed = 0;
+    engine::Node* topBar = nullptr;
+    engine::Label* levelLabel = nullptr;
+    engine::Label* touchesLabel = nullptr;
+    engine::Button* hintButton = nullptr;
+    WindowBackground* windowBackground = nullptr;
+    PuzzleWinWindow* winWindow = nullptr;
+    PuzzleLostWindow* powerUpWindow = nullptr;
+
+private:
+    void buildTopBar();
+    void judgeBoard(float dt);
+    void frameBoard();
+};

@@ -1,0 +1,199 @@
+#include "windows/PuzzleWinWindow.h"
+
+#include "audio/SoundManager.h"
+#include "common/Translation.h"
+#include "engine/core/CompositeActions.h"
+#include "engine/core/Director.h"
+#include "engine/core/EaseActions.h"
+#include "engine/core/InstantActions.h"
+#include "engine/core/IntervalActions.h"
+#include "engine/media/nodes/Label.h"
+#include "engine/media/nodes/NineSliceSprite.h"
+#include "engine/media/nodes/Sprite.h"
+#include "engine/media/widgets/Button.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const std::string fontFile = "medias/fonts/main-36.fnt";
+const std::string chimeKey = "PuzzleWinSoundSelector";
+
+struct RankLook {
+    const char* picture;
+    std::string remarks[3];
+};
+
+// Looked up when shown, so that the remarks come out in the player's language.
+RankLook rankLook(PuzzleWinWindow::Rank rank) {
+    switch (rank) {
+    case PuzzleWinWindow::Alien:
+        return {"alien.png",
+                {tr("Are you from another galaxy?"), tr("You can't be human!"),
+                 tr("Aliens are for real!")}};
+    case PuzzleWinWindow::Genius:
+        return {"genius.png",
+                {tr("Such a genius!"), tr("Are you... Einstein?"),
+                 tr("This game is too easy for you!")}};
+    case PuzzleWinWindow::Student:
+        return {"student.png", {tr("Good job!"), tr("You are good at this!"), tr("Well done!")}};
+    case PuzzleWinWindow::Rock:
+        break;
+    }
+    return {"rock.png",
+            {tr("You finally did it!"), tr("Tenacity is a virtue (maybe)..."),
+             tr("Wow! You solved it before this rock!")}};
+}
+
+engine::Label* createLabel(float fontSize, const engine::Color3B& colour,
+                           engine::TextAlignment alignment) {
+    engine::Label* label = engine::Label::create(fontFile, "", alignment);
+    label->setFontSize(fontSize);
+    label->setColor(colour);
+    label->setAlignment(alignment, engine::VerticalAlignment::Center);
+    label->setOverflow(engine::TextOverflow::ShrinkToFit);
+    return label;
+}
+
+// One earned ZORB: it appears at the middle of the screen after its turn and flies, shrinking
+// and turning, into the top-right corner. It belongs to the screen, so it lands even when the
+// window closes first.
+void launchRewardIcon(engine::Node& screen, int index) {
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    engine::Sprite* icon = engine::Sprite::create("icon_zorb_big.png");
+    icon->setPosition(visible.width / 2, visible.height / 2);
+    icon->setScale(3);
+    icon->setOpacity(0);
+    screen.addChild(icon, 999999);
+    const float delay = 0.3f + 0.3f * static_cast<float>(index);
+    icon->runAction(engine::Sequence::create({
+        engine::DelayTime::create(delay),
+        engine::Spawn::create({
+            engine::FadeIn::create(0.3f),
+            engine::EaseIn::create(engine::ScaleTo::create(0.7f, 0.5f), 0.5f),
+            engine::RotateBy::create(0.7f, 360),
+            engine::MoveTo::create(0.7f, {visible.width - 36, visible.height - 36}),
+        }),
+        engine::FadeOut::create(0.2f),
+        engine::RemoveSelf::create(),
+    }));
+}
+
+} // namespace
+
+PuzzleWinWindow* PuzzleWinWindow::create() {
+    return engine::create<PuzzleWinWindow>();
+}
+
+bool PuzzleWinWindow::init() {
+    if (!Window::init()) {
+        return false;
+    }
+    setTitle("");
+    engine::Node* frame = getFrameSprite();
+
+    messageLabel = createLabel(36, engine::Color3B::white(), engine::TextAlignment::Center);
+    frame->addChild(messageLabel);
+    statsLabel = createLabel(24, {135, 135, 135}, engine::TextAlignment::Left);
+    frame->addChild(statsLabel);
+
+    replayButton = createPictureButton("icon_replay.png", 0);
+    replayButton->setScale(0.9f);
+    nextButton = createPictureButton("next_button.png", 1);
+    nextButton->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        {engine::ScaleTo::create(1, 0.95f), engine::ScaleTo::create(1, 1.05f)})));
+    shareButton = createPictureButton("icon_facebook_big.png", 2);
+    shareButton->setScale(0.9f);
+
+    setSize({460, 420});
+    updateGUI();
+    return true;
+}
+
+engine::Button* PuzzleWinWindow::createPictureButton(const std::string& frame, int tag) {
+    engine::Button* button = engine::Button::create(frame, frame);
+    button->setTag(tag);
+    button->setNineSliceEnabled(false);
+    button->setZoomScale(0.05f);
+    button->setPressedActionEnabled(true);
+    listenToButton(button);
+    getFrameSprite()->addChild(button);
+    return button;
+}
+
+engine::Vec2 PuzzleWinWindow::rankPicturePosition() const {
+    const engine::Rect& content = getContentRect();
+    return {content.getMinX() + (content.size.width - 250) / 2, content.getMinY() + 180};
+}
+
+void PuzzleWinWindow::updateGUI() {
+    Window::updateGUI();
+    // The base initialisation lays the window out before its widgets exist.
+    if (shareButton == nullptr) {
+        return;
+    }
+    const engine::Rect& content = getContentRect();
+    const float cx = content.getMinX();
+    const float cy = content.getMinY();
+    const float cw = content.size.width;
+    const float ch = content.size.height;
+    messageLabel->setFontSize(36);
+    messageLabel->setPosition(cx + cw / 2, cy + ch - 20);
+    messageLabel->setDimensions(cw, 62);
+    statsLabel->setFontSize(24);
+    statsLabel->setPosition(cx + cw - 125, cy + 180);
+    statsLabel->setDimensions(250, 220);
+    if (rankPicture != nullptr) {
+        rankPicture->setPosition(rankPicturePosition());
+    }
+    replayButton->setPosition(cx + 33, cy + 33);
+    nextButton->setPosition(cx + cw - 40, cy + 33);
+    shareButton->setPosition(cx + cw / 2, cy + 33);
+}
+
+void PuzzleWinWindow::display(int pack, int level, int attempts, int powerUps, int rewardCount,
+                              Rank rank, const std::string& extraText) {
+    char title[32];
+    std::snprintf(title, sizeof title, "#%d", 100 * pack + level + 1);
+    setTitle(title);
+
+    if (rankPicture != nullptr) {
+        rankPicture->removeFromParent();
+    }
+    const RankLook look = rankLook(rank);
+    rankPicture = engine::Sprite::create(look.picture);
+    messageLabel->setString(look.remarks[lrand48() % 3]);
+    rankPicture->setPosition(rankPicturePosition());
+    getFrameSprite()->addChild(rankPicture);
+
+    char stats[256];
+    if (!extraText.empty()) {
+        std::snprintf(stats, sizeof stats, "%s: %d\n%s: %d\n%s", tr("Attempts").c_str(), attempts,
+                      tr("Power-Ups").c_str(), powerUps, extraText.c_str());
+    } else {
+        std::snprintf(stats, sizeof stats, "%s: %d\n%s: %d", tr("Attempts").c_str(), attempts,
+                      tr("Power-Ups").c_str(), powerUps);
+    }
+    statsLabel->setString(stats);
+
+    if (engine::Node* screen = getParent()) {
+        for (int i = 0; i < rewardCount; ++i) {
+            launchRewardIcon(*screen, i);
+        }
+    }
+    chimeCount = 0;
+    if (rewardCount >= 1) {
+        schedule([this](float) { playSound(); }, 0.3f, static_cast<unsigned>(rewardCount - 1), 0,
+                 chimeKey);
+    }
+}
+
+void PuzzleWinWindow::playSound() {
+    static const char* const notes[] = {"medias/sounds/glass_c4.ogg", "medias/sounds/glass_e4.ogg",
+                                        "medias/sounds/glass_a5.ogg"};
+    const int note = chimeCount++;
+    if (note < 3) {
+        SoundManager::getSingletonPtr()->play(notes[note]);
+    }
+}
