@@ -1,5 +1,6 @@
 #include "PuzzleSceneFixture.h"
 #include "engine/core/Director.h"
+#include "engine/core/RefPtr.h"
 #include "engine/media/nodes/Label.h"
 #include "engine/media/widgets/Button.h"
 #include "model/Grid.h"
@@ -206,14 +207,14 @@ TEST_F(PuzzleResultsTest, WinWindowButtonsReplayGoOnOrShareAndEachMayBeFollowedB
 
     tapCell({0, 0});
     driver.runFor(1);
-    PuzzleWinWindow* window = screen.getWinWindow();
-    ASSERT_NE(window, nullptr);
+    const engine::RefPtr<PuzzleWinWindow> window(screen.getWinWindow());
+    ASSERT_NE(window.get(), nullptr);
     EXPECT_EQ(window->getTitleLabel()->getString(), "#1");
     audio.played.clear();
     press(*window->getShareButton());
     EXPECT_EQ(audio.played.front(), "medias/sounds/kick.ogg");
     EXPECT_EQ(capture.paths.size(), 1u) << "the screenshot is shared";
-    EXPECT_EQ(screen.getWinWindow(), window);
+    EXPECT_EQ(screen.getWinWindow(), window.get());
     EXPECT_EQ(ads.callsOf("show"), std::vector<std::string>{"show Chartboost PuzzleSolved"});
 
     ads.calls.clear();
@@ -227,7 +228,7 @@ TEST_F(PuzzleResultsTest, WinWindowButtonsReplayGoOnOrShareAndEachMayBeFollowedB
     settle();
     EXPECT_EQ(screen.getWindowBackground()->getShowCount(), 0);
     EXPECT_FALSE(screen.getWindowBackground()->isVisible());
-    EXPECT_EQ(window->getParent(), nullptr);
+    EXPECT_EQ(window->getParent(), nullptr) << "it left the screen";
 
     tapCell({0, 0});
     driver.runFor(1);

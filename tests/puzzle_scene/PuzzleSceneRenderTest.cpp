@@ -23,7 +23,7 @@ class PuzzleSceneRenderTest : public PuzzleSceneTest {
 protected:
     engine::FrameImage draw(const std::string& file) {
         engine::RenderDevice& device = engine::RenderDevice::getCurrent();
-        engine::FrameImage image = device.captureFrame([this](engine::Renderer& renderer) {
+        engine::FrameImage image = device.captureFrame([](engine::Renderer& renderer) {
             engine::Director::getInstance().getRunningScene()->visit(
                 renderer, engine::Transform::identity(), Color4B());
         });
