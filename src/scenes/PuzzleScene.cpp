@@ -22,7 +22,6 @@
 #include "windows/PuzzleLostWindow.h"
 #include "windows/WindowBackground.h"
 
-#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -196,16 +195,19 @@ void PuzzleScene::replayPuzzle() {
     grid = board != nullptr ? board->copy() : nullptr;
     if (grid != nullptr) {
         setGrid(grid);
+    } else {
+        camera.setLayer(nullptr);
     }
     resetPuzzle();
 }
 
 void PuzzleScene::setGrid(Grid* board) {
     board->createView();
-    if (GridView* view = dynamic_cast<GridView*>(board->getView())) {
+    auto* view = dynamic_cast<GridView*>(board->getView());
+    camera.setLayer(view);
+    if (view != nullptr) {
         view->showGridDots(false);
         addChild(view, 0);
-        camera.setLayer(view);
     }
     const Position& min = board->getWorldMin();
     const Position& max = board->getWorldMax();

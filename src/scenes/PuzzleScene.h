@@ -12,9 +12,7 @@
 
 namespace engine {
 class Button;
-class KeyListener;
 class Label;
-class Node;
 class Scene;
 enum class KeyCode;
 } // namespace engine

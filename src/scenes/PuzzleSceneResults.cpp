@@ -1,6 +1,5 @@
 #include "audio/SoundManager.h"
 #include "common/Translation.h"
-#include "engine/core/Director.h"
 #include "scenes/PuzzleScene.h"
 #include "services/ConfigManager.h"
 #include "windows/PuzzleLostWindow.h"

@@ -135,6 +135,20 @@ TEST_F(PuzzlePlayTest, RunningOutOfTouchesFailsAfterTheSettleTimeButTouchesLeftK
     EXPECT_FLOAT_EQ(second.getSettleTime(), 0);
 }
 
+TEST_F(PuzzlePlayTest, ALevelThatCannotBeReadLeavesAnEmptyScreenThatJudgesNothing) {
+    PuzzleScene& screen = openLevel(3, 0);
+    EXPECT_EQ(screen.getGrid(), nullptr);
+    EXPECT_EQ(screen.getGridView(), nullptr);
+    driver.runFor(1);
+    driver.tap({320, 400});
+    EXPECT_FALSE(screen.applyTapAt({0, 0}));
+    driver.runFor(1);
+    EXPECT_FALSE(screen.isLevelOver());
+    EXPECT_EQ(screen.getWinWindow(), nullptr);
+    EXPECT_EQ(screen.getPowerUpWindow(), nullptr);
+    EXPECT_EQ(screen.getLevelLabel()->getString(), "Level 301");
+}
+
 TEST_F(PuzzlePlayTest, NextLevelRunsAcrossPacksAndLeavesAfterTheLastOne) {
     PuzzleScene& screen = openLevel(0, 98);
     struct Step {
