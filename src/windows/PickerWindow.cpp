@@ -1,0 +1,172 @@
+#include "windows/PickerWindow.h"
+
+#include "audio/SoundManager.h"
+#include "engine/core/Director.h"
+#include "engine/media/nodes/Label.h"
+#include "engine/media/nodes/NineSliceSprite.h"
+#include "engine/media/nodes/Sprite.h"
+#include "engine/media/widgets/Button.h"
+#include "services/ConfigManager.h"
+#include "windows/HintWindow.h"
+#include "windows/WindowBackground.h"
+#include "windows/WindowOpening.h"
+
+namespace {
+
+constexpr std::uint8_t lockedOpacity = 128;
+
+} // namespace
+
+bool PickerWindow::init() {
+    if (!Window::init()) {
+        return false;
+    }
+    setTitle(getPickerTitle());
+    setTitleVisible(true);
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    setSize({600, 0.8f * visible.height});
+
+    itemList = engine::ScrollList::create(engine::ScrollList::Direction::Vertical);
+    itemList->setBounceEnabled(true);
+    itemList->setScrollBarPositionFromCorner({7, 7});
+    itemList->setItemsMargin(-2);
+    itemList->setGravity(engine::ScrollList::Gravity::Left);
+    itemList->addSelectionListener(
+        [this](engine::ScrollList* list, engine::ScrollList::SelectionEvent kind) {
+            selectedItemEvent(list, kind);
+        });
+    getFrameSprite()->addChild(itemList);
+    for (int item = 0; item < getItemNbr(); ++item) {
+        itemList->pushBackItem(createEntry(item));
+    }
+
+    closeButton = engine::Button::create("close_button.png", "close_button.png");
+    closeButton->setTag(-1);
+    closeButton->setNineSliceEnabled(false);
+    closeButton->setZoomScale(0.05f);
+    closeButton->setPressedActionEnabled(true);
+    listenToButton(closeButton);
+    getFrameSprite()->addChild(closeButton);
+
+    // Centred on the picker, which its owner places at the screen centre.
+    windowBackground = WindowBackground::create();
+    windowBackground->setPosition(-getPosition());
+    addChild(windowBackground, 9999);
+
+    updateGUI();
+    scheduleUpdate();
+    return true;
+}
+
+engine::Node* PickerWindow::createEntry(int item) {
+    engine::Button* button = engine::Button::create("menu_item_normal.png", "menu_item_pushed.png");
+    button->setCascadeOpacityEnabled(true);
+    button->setName("Button");
+
+    engine::Label* name = engine::Label::create("medias/fonts/main-36.fnt", getItemName(item));
+    name->setFontSize(48);
+    name->setColor(engine::Color3B::white());
+    name->setAlignment(engine::TextAlignment::Left, engine::VerticalAlignment::Center);
+    name->setOverflow(engine::TextOverflow::ShrinkToFit);
+    const engine::Rect nameBox(116, 31, 405, 59);
+    name->setPosition(nameBox.getMidX(), nameBox.getMidY());
+    name->setDimensions(nameBox.size.width, nameBox.size.height);
+    name->setName("ButtonLabel");
+    button->addChild(name, 2);
+
+    engine::Sprite* plate = engine::Sprite::create("main_menu_icon.png");
+    plate->setPosition(61, 61);
+    plate->setCascadeOpacityEnabled(true);
+    engine::Sprite* icon = engine::Sprite::create(getItemIcon(item));
+    const engine::Size& plateSize = plate->getContentSize();
+    icon->setPosition(plateSize.width / 2, plateSize.height / 2);
+    icon->setScale(1.5f);
+    plate->addChild(icon);
+    button->addChild(plate);
+
+    engine::Widget* entry = engine::Widget::create();
+    const engine::Size& size = button->getContentSize();
+    entry->setContentSize(size);
+    entry->setTouchEnabled(true);
+    entry->setCascadeOpacityEnabled(true);
+    entry->setTag(item);
+    button->setPosition(size.width / 2, size.height / 2);
+    entry->addChild(button);
+    return entry;
+}
+
+void PickerWindow::updateGUI() {
+    Window::updateGUI();
+    // The base initialisation lays the window out before the list exists.
+    if (closeButton == nullptr) {
+        return;
+    }
+    const engine::Rect& content = getContentRect();
+    itemList->setPosition(content.origin);
+    itemList->setContentSize(content.size);
+    closeButton->setPosition(getSize().width - 23, getSize().height - 23);
+}
+
+void PickerWindow::update(float dt) {
+    Window::update(dt);
+    for (engine::Node* entry : itemList->getItems()) {
+        entry->setOpacity(isItemUnlocked(entry->getTag()) ? 255 : lockedOpacity);
+    }
+}
+
+void PickerWindow::selectedItemEvent(engine::ScrollList* list,
+                                     engine::ScrollList::SelectionEvent kind) {
+    const engine::Node* entry = list->getItem(list->getSelectedIndex());
+    if (entry == nullptr) {
+        return;
+    }
+    if (kind == engine::ScrollList::SelectionEvent::Started) {
+        itemTouched(entry->getTag());
+        return;
+    }
+    selectedItem = entry->getTag();
+    if (!isItemUnlocked(selectedItem)) {
+        showHintWindow(unlockPrice);
+    } else if (WindowDelegate* receiver = getDelegate()) {
+        receiver->windowButtonClicked(this, selectedItem, engine::TouchPhase::Ended);
+    }
+}
+
+void PickerWindow::showHintWindow(int amount) {
+    if (hintWindow != nullptr) {
+        return;
+    }
+    hintWindow = HintWindow::create();
+    openWindow(*this, *hintWindow, *windowBackground, this, engine::Vec2(0, 0));
+    hintWindow->setHintAmount(amount);
+}
+
+void PickerWindow::closeHintWindow() {
+    if (hintWindow == nullptr) {
+        return;
+    }
+    closeWindow(*hintWindow, *windowBackground);
+    hintWindow = nullptr;
+}
+
+void PickerWindow::windowButtonClicked(Window* window, int index, engine::TouchPhase kind) {
+    if (window == nullptr || window != hintWindow) {
+        return;
+    }
+    if (kind == engine::TouchPhase::Began) {
+        SoundManager::getSingletonPtr()->play(SoundManager::clickSound);
+        return;
+    }
+    if (kind != engine::TouchPhase::Ended) {
+        return;
+    }
+    closeHintWindow();
+    // Nothing is unlocked unless the ZORBs are really paid.
+    if (index == 1 && !isItemUnlocked(selectedItem) &&
+        ConfigManager::getSingletonPtr()->useHint(unlockPrice)) {
+        unlockItem(selectedItem);
+        if (WindowDelegate* receiver = getDelegate()) {
+            receiver->windowButtonClicked(this, selectedItem, engine::TouchPhase::Ended);
+        }
+    }
+}
