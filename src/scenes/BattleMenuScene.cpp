@@ -21,6 +21,7 @@
 #include "services/ConfigManager.h"
 #include "views/BoardAnimations.h"
 #include "windows/DialogWindow.h"
+#include "windows/HintWindow.h"
 #include "windows/WindowBackground.h"
 #include "windows/WindowOpening.h"
 
@@ -29,6 +30,7 @@
 namespace {
 
 constexpr int seatCount = 4;
+constexpr int boardPrice = 50;
 // A preview cell, and the height of a board ten cells high, the largest a preview is drawn.
 constexpr float previewPitch = 68;
 constexpr float tallestPreview = 680;
@@ -349,6 +351,23 @@ void BattleMenuScene::launchBattle(int index) {
         config->logEvent("Battle", "Play", "grid", index);
     } else {
         scrollToSelected = true;
+        showHintWindow(boardPrice);
+    }
+}
+
+void BattleMenuScene::showHintWindow(int amount) {
+    if (hintWindow != nullptr) {
+        return;
+    }
+    hintWindow = HintWindow::create();
+    openWindow(*this, *hintWindow, *windowBackground, this, screenCentre());
+    hintWindow->setHintAmount(amount);
+}
+
+void BattleMenuScene::closeHintWindow() {
+    if (hintWindow != nullptr) {
+        closeWindow(*hintWindow, *windowBackground);
+        hintWindow = nullptr;
     }
 }
 
@@ -457,16 +476,30 @@ void BattleMenuScene::selectedItemEvent(engine::ScrollList* sender,
 }
 
 void BattleMenuScene::windowButtonClicked(Window* window, int index, engine::TouchPhase kind) {
-    if (window == nullptr || window != tutorialWindow) {
+    if (window == nullptr || (window != tutorialWindow && window != hintWindow)) {
         return;
     }
     if (kind == engine::TouchPhase::Began) {
         playMenuClick();
-    } else if (kind == engine::TouchPhase::Ended) {
-        ConfigManager::getSingletonPtr()->dontAskForBattleTutorial();
+        return;
+    }
+    if (kind != engine::TouchPhase::Ended) {
+        return;
+    }
+    ConfigManager* config = ConfigManager::getSingletonPtr();
+    if (window == tutorialWindow) {
+        config->dontAskForBattleTutorial();
         closeTutorialWindow();
         if (index == 1) {
             launchTutorial();
         }
+        return;
+    }
+    closeHintWindow();
+    const int board = config->getSelectedBattleGrid();
+    if (index == 1 && !config->isBattleGridUnlocked(board)) {
+        config->unlockBattleGrid(board);
+        config->useHint(boardPrice);
+        launchBattle(board);
     }
 }

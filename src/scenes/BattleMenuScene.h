@@ -14,6 +14,7 @@ class Scene;
 
 class DialogWindow;
 class Grid;
+class HintWindow;
 class MenuHeader;
 class Window;
 class WindowBackground;
@@ -42,6 +43,8 @@ public:
     void showTutorialWindow();
     void closeTutorialWindow();
     void launchTutorial();
+    void showHintWindow(int amount);
+    void closeHintWindow();
 
     void menuButtonClicked(engine::Button* sender, engine::TouchPhase kind);
     void tutorialButtonClicked(engine::Button* sender, engine::TouchPhase kind);
@@ -60,6 +63,7 @@ public:
     engine::Size getPreviewMaxSize() const { return previewMaxSize; }
     WindowBackground* getWindowBackground() const { return windowBackground; }
     DialogWindow* getTutorialWindow() const { return tutorialWindow; }
+    HintWindow* getHintWindow() const { return hintWindow; }
     int getPickedSeat() const { return pickedSeat; }
 
 private:
@@ -77,6 +81,7 @@ private:
     bool scrollToSelected = false;
     WindowBackground* windowBackground = nullptr;
     DialogWindow* tutorialWindow = nullptr;
+    HintWindow* hintWindow = nullptr;
     int pickedSeat = 0;
     engine::KeyListener* keyListener = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "scenes/MenuEntries.h"
 #include "scenes/MenuHeader.h"
 #include "scenes/MenuTexts.h"
+#include "scenes/PuzzleScene.h"
 #include "services/ConfigManager.h"
 
 namespace {
@@ -179,9 +180,15 @@ void PuzzleListMenu::menuButtonClicked(engine::Button*, engine::TouchPhase kind)
     }
 }
 
-void PuzzleListMenu::selectedItemEvent(engine::ScrollList*,
+void PuzzleListMenu::selectedItemEvent(engine::ScrollList* sender,
                                        engine::ScrollList::SelectionEvent event) {
     if (event == engine::ScrollList::SelectionEvent::Started) {
         playMenuClick();
+        return;
+    }
+    const engine::Node* entry = sender->getItem(sender->getSelectedIndex());
+    if (entry != nullptr &&
+        ConfigManager::getSingletonPtr()->getPuzzleStatus(pack, entry->getTag()) != 0) {
+        engine::Director::getInstance().pushScene(PuzzleScene::createScene(pack, entry->getTag()));
     }
 }

@@ -15,6 +15,7 @@
 #include "scenes/PuzzleListMenu.h"
 #include "services/ConfigManager.h"
 #include "windows/DialogWindow.h"
+#include "windows/HintWindow.h"
 #include "windows/WindowBackground.h"
 #include "windows/WindowOpening.h"
 
@@ -26,6 +27,7 @@ namespace {
 constexpr int tutorialTag = -1;
 // Packs 1 to 5 are always listed; beyond them the list ends with the first locked pack.
 constexpr int alwaysListed = 5;
+constexpr int packPrice = 50;
 constexpr float scrollDuration = 0.5f;
 
 engine::Vec2 screenCentre() {
@@ -195,6 +197,26 @@ void PuzzlePackMenu::selectedItemEvent(engine::ScrollList* sender,
         launchTutorial();
     } else if (ConfigManager::getSingletonPtr()->getPuzzlePackStatus(pack) != 0) {
         engine::Director::getInstance().pushScene(PuzzleListMenu::createScene(pack));
+    } else {
+        showLockedWindow(pack);
+    }
+}
+
+void PuzzlePackMenu::showLockedWindow(int pack) {
+    if (lockedWindow != nullptr) {
+        return;
+    }
+    lockedWindow = HintWindow::create();
+    openWindow(*this, *lockedWindow, *windowBackground, this, screenCentre());
+    lockedWindow->setHintAmount(packPrice);
+    // The pack shown as "Pack n + 1" opens when the one before it, "Pack n", is completed.
+    lockedWindow->setCustomText(fillNumber(tr("or complete Pack %d"), pack, 128));
+}
+
+void PuzzlePackMenu::closeLockedWindow() {
+    if (lockedWindow != nullptr) {
+        closeWindow(*lockedWindow, *windowBackground);
+        lockedWindow = nullptr;
     }
 }
 
@@ -224,16 +246,27 @@ void PuzzlePackMenu::launchTutorial() {
 }
 
 void PuzzlePackMenu::windowButtonClicked(Window* window, int index, engine::TouchPhase kind) {
-    if (window == nullptr || window != tutorialWindow) {
+    if (window == nullptr || (window != tutorialWindow && window != lockedWindow)) {
         return;
     }
     if (kind == engine::TouchPhase::Began) {
         playMenuClick();
-    } else if (kind == engine::TouchPhase::Ended) {
+        return;
+    }
+    if (kind != engine::TouchPhase::Ended) {
+        return;
+    }
+    if (window == tutorialWindow) {
         ConfigManager::getSingletonPtr()->dontAskForPuzzleTutorial();
         closeTutorialWindow();
         if (index == 1) {
             launchTutorial();
         }
+        return;
+    }
+    closeLockedWindow();
+    if (index == 1) {
+        ConfigManager::getSingletonPtr()->unlockFirstPuzzlePack();
+        createPackList();
     }
 }

@@ -12,6 +12,7 @@ class Scene;
 } // namespace engine
 
 class DialogWindow;
+class HintWindow;
 class MenuHeader;
 class Window;
 class WindowBackground;
@@ -30,6 +31,8 @@ public:
     void update(float dt) override;
 
     void createPackList();
+    void showLockedWindow(int pack);
+    void closeLockedWindow();
     void showTutorialWindow();
     void closeTutorialWindow();
     void launchTutorial();
@@ -42,6 +45,7 @@ public:
     engine::ScrollList* getPackList() const { return packList; }
     WindowBackground* getWindowBackground() const { return windowBackground; }
     DialogWindow* getTutorialWindow() const { return tutorialWindow; }
+    HintWindow* getLockedWindow() const { return lockedWindow; }
 
 private:
     engine::Widget* createPackEntry(int tag, const std::string& name) const;
@@ -50,6 +54,7 @@ private:
     engine::ScrollList* packList = nullptr;
     WindowBackground* windowBackground = nullptr;
     DialogWindow* tutorialWindow = nullptr;
+    HintWindow* lockedWindow = nullptr;
     bool scrollToCurrent = false;
     engine::KeyListener* keyListener = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "scenes/MenuHeader.h"
 #include "services/ConfigManager.h"
 #include "windows/DialogWindow.h"
+#include "windows/HintWindow.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -243,15 +244,47 @@ TEST_F(BattleMenuSceneTest, AnOpenBoardTouchedInTheCarouselStartsABattleOnIt) {
     EXPECT_TRUE(logged("event Battle/Play/grid/1"));
 }
 
-TEST_F(BattleMenuSceneTest, ALockedBoardTouchedInTheCarouselIsChosenAndCentred) {
+TEST_F(BattleMenuSceneTest, ALockedBoardIsCentredAndOpensForFiftyZorbs) {
+    config().addHints(50);
     config().selectBattleGrid(2);
     BattleMenuScene* menu = openBattleMenu();
     tap(*board(*menu, 3));
     EXPECT_EQ(clicks(), 1);
     EXPECT_EQ(config().getSelectedBattleGrid(), 3);
     EXPECT_FALSE(logged("event Battle/Play/grid/3"));
+    HintWindow* question = menu->getHintWindow();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->getHintAmount(), 50);
     driver.runFor(0.6f);
     EXPECT_EQ(menu->getGridList()->getIndexNearestToCenter(), 3);
+    EXPECT_EQ(question->getMessageLabel()->getString(), "Use 50 ZORBs?");
+
+    tap(*question->getYesButton());
+    driver.step();
+    EXPECT_EQ(menu->getHintWindow(), nullptr);
+    EXPECT_TRUE(config().isBattleGridUnlocked(3));
+    EXPECT_EQ(config().getHintsNbr(), 5);
+    EXPECT_TRUE(logged("event Battle/Unlock grid/grid_id/3"));
+    EXPECT_TRUE(logged("event Battle/Play/grid/3"));
+    ASSERT_NE(running<BattleScene>(), nullptr);
+
+    // The unlock reached the save file with the payment.
+    ConfigManager::destroy();
+    EXPECT_TRUE(config().isBattleGridUnlocked(3));
+}
+
+TEST_F(BattleMenuSceneTest, SayingNoToALockedBoardLeavesItLocked) {
+    config().addHints(50);
+    config().selectBattleGrid(2);
+    BattleMenuScene* menu = openBattleMenu();
+    tap(*board(*menu, 3));
+    ASSERT_NE(menu->getHintWindow(), nullptr);
+    driver.runFor(0.3f);
+    tap(*menu->getHintWindow()->getNoButton());
+    EXPECT_EQ(menu->getHintWindow(), nullptr);
+    EXPECT_FALSE(config().isBattleGridUnlocked(3));
+    EXPECT_EQ(config().getHintsNbr(), 55);
+    EXPECT_EQ(running<BattleMenuScene>(), menu);
 }
 
 TEST_F(BattleMenuSceneTest, TheTutorialIsOfferedOnTheFirstVisitAndByTheHelpButton) {

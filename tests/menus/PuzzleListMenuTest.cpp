@@ -5,6 +5,7 @@
 #include "engine/media/widgets/Button.h"
 #include "scenes/MenuEntries.h"
 #include "scenes/MenuHeader.h"
+#include "scenes/PuzzleScene.h"
 #include "services/ConfigManager.h"
 #include "services/SaveData.h"
 
@@ -134,12 +135,26 @@ TEST_F(PuzzleListMenuTest, TheListOpensOnTheSkippedLevelOrTheLastOpenOne) {
     }
 }
 
-TEST_F(PuzzleListMenuTest, ALockedLevelOnlyClicks) {
-    PuzzleListMenu* menu = openLevels(0);
-    tap(*getEntryButton(menu->getLevelList()->getItem(1)));
+TEST_F(PuzzleListMenuTest, AnOpenLevelStartsAndALockedOneOnlyClicks) {
+    play(2, "sk");
+    PuzzleListMenu* menu = openLevels(2);
+    tap(*getEntryButton(menu->getLevelList()->getItem(3)));
     driver.step();
     EXPECT_EQ(clicks(), 1);
     EXPECT_EQ(running<PuzzleListMenu>(), menu);
+
+    for (int level : {0, 1, 2}) {
+        SCOPED_TRACE(level);
+        tap(*getEntryButton(menu->getLevelList()->getItem(level)));
+        driver.step();
+        const PuzzleScene* puzzle = running<PuzzleScene>();
+        ASSERT_NE(puzzle, nullptr);
+        EXPECT_EQ(puzzle->getPack(), 2);
+        EXPECT_EQ(puzzle->getLevel(), level);
+        engine::Director::getInstance().popScene();
+        driver.runFor(0.6f);
+        ASSERT_EQ(running<PuzzleListMenu>(), menu);
+    }
 }
 
 TEST_F(PuzzleListMenuTest, TheBackButtonAndTheBackKeyLeaveForThePackList) {

@@ -11,6 +11,7 @@
 #include "services/ConfigManager.h"
 #include "services/SaveData.h"
 #include "windows/DialogWindow.h"
+#include "windows/HintWindow.h"
 #include "windows/WindowBackground.h"
 
 #include <gtest/gtest.h>
@@ -165,20 +166,55 @@ TEST_F(PuzzlePackMenuTest, WhileTheQuestionIsOpenTheListTakesNoTouches) {
     EXPECT_EQ(running<PuzzlePackMenu>(), menu);
 }
 
-TEST_F(PuzzlePackMenuTest, AnOpenPackOpensItsLevelsAndALockedOneDoesNot) {
+TEST_F(PuzzlePackMenuTest, AnOpenPackOpensItsLevels) {
     config().dontAskForPuzzleTutorial();
     PuzzlePackMenu* menu = openPacks();
-    tap(*getEntryButton(entry(*menu, 2)));
-    EXPECT_EQ(clicks(), 1) << "a locked pack still clicks";
-    EXPECT_EQ(running<PuzzlePackMenu>(), menu);
-
     tap(*getEntryButton(entry(*menu, 1)));
     driver.step();
-    EXPECT_EQ(clicks(), 2);
+    EXPECT_EQ(clicks(), 1);
     const PuzzleListMenu* levels = running<PuzzleListMenu>();
     ASSERT_NE(levels, nullptr);
     EXPECT_EQ(levels->getPack(), 0);
     EXPECT_TRUE(menu->getPackList()->getItems().empty()) << "emptied while covered";
+}
+
+TEST_F(PuzzlePackMenuTest, ALockedPackCanBeOpenedForFiftyZorbs) {
+    config().dontAskForPuzzleTutorial();
+    config().addHints(45);
+    PuzzlePackMenu* menu = openPacks();
+    tap(*getEntryButton(entry(*menu, 4))); // "Pack 4"
+    HintWindow* question = menu->getLockedWindow();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->getHintAmount(), 50);
+    EXPECT_EQ(question->getCustomText(), "or complete Pack 3") << "the pack before it";
+    EXPECT_EQ(question->getPosition(), engine::Vec2(320, 480));
+    driver.runFor(0.3f);
+    EXPECT_EQ(question->getMessageLabel()->getString(), "Use 50 ZORBs?");
+
+    tap(*question->getYesButton());
+    EXPECT_EQ(clicks(), 2);
+    EXPECT_EQ(menu->getLockedWindow(), nullptr);
+    EXPECT_EQ(config().getHintsNbr(), 0);
+    EXPECT_EQ(config().getPuzzlePackStatus(1), 1) << "the lowest locked pack opens";
+    EXPECT_EQ(config().getPuzzlePackStatus(3), 0);
+    ASSERT_EQ(menu->getPackList()->getItems().size(), 6u);
+    EXPECT_EQ(entry(*menu, 2)->getOpacity(), 255);
+    EXPECT_TRUE(drawsFrame(*stateIcon(entry(*menu, 2)), "icon_next.png"));
+}
+
+TEST_F(PuzzlePackMenuTest, WithoutFiftyZorbsTheQuestionOnlyCloses) {
+    config().dontAskForPuzzleTutorial();
+    PuzzlePackMenu* menu = openPacks();
+    tap(*getEntryButton(entry(*menu, 2)));
+    HintWindow* question = menu->getLockedWindow();
+    ASSERT_NE(question, nullptr);
+    driver.runFor(0.3f);
+    EXPECT_EQ(question->getMessageLabel()->getString(), "50 ZORBs are required!");
+    EXPECT_FALSE(question->getYesButton()->isVisible());
+    tap(*question->getCloseButton());
+    EXPECT_EQ(menu->getLockedWindow(), nullptr);
+    EXPECT_EQ(config().getHintsNbr(), 5);
+    EXPECT_EQ(config().getPuzzlePackStatus(1), 0);
 }
 
 TEST_F(PuzzlePackMenuTest, HomeReturnsToTheMainMenuAndBackLeavesTheScreen) {
