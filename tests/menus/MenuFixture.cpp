@@ -3,7 +3,6 @@
 #include "audio/SoundManager.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/RecordingRenderer.h"
-#include "engine/media/RenderDevice.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "services/ConfigManager.h"
 #include "services/FileStore.h"
@@ -77,16 +76,6 @@ void MenuFixture::tap(const engine::Node& node) {
 void MenuFixture::pressBack() {
     driver.pressKey(engine::KeyCode::Back);
     driver.step();
-}
-
-void MenuFixture::saveScreen(const std::string& file) {
-    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
-    ASSERT_NE(scene, nullptr);
-    const engine::FrameImage image =
-        engine::RenderDevice::getCurrent().captureFrame([scene](engine::Renderer& renderer) {
-            scene->visit(renderer, engine::Transform::identity(), engine::Color4B());
-        });
-    EXPECT_TRUE(image.saveAsPng(file));
 }
 
 bool MenuFixture::drawsFrame(engine::Node& node, const std::string& frame) {

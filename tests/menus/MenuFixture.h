@@ -77,8 +77,6 @@ protected:
 
     // Whether drawing the node (without its parents) draws the named sprite-sheet frame.
     static bool drawsFrame(engine::Node& node, const std::string& frame);
-    // The running screen drawn by the software renderer, saved as a picture beside the test.
-    void saveScreen(const std::string& file);
 
     TemporaryDirectory directory;
     FakeClock clock;
