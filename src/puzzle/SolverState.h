@@ -29,6 +29,8 @@ public:
     // Records one more touch.
     void addTap(const Position& position);
     void setMaxChain(int value) { maxChain = value; }
+    // The touches the level allows, for a solution whose touches are not recorded.
+    void setDepth(int value) { depth = value; }
 
     Grid* getGrid() const { return grid; }
     const std::vector<Position>& getTaps() const { return taps; }
