@@ -20,8 +20,7 @@ public:
     void createPlayers() override;
     // An empty board of 5 × 8, whatever board the setup chose.
     void createGrid() override;
-    // The player's taps, the end of the battle and the banner have no part in the
-    // demonstration.
+    // The demonstration leaves out the player's taps, the end of the battle and the banner.
     void onTap(TapGestureRecognizer*) override {}
     void onGameEnd() override {}
     void showBanner() override {}

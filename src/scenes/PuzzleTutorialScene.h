@@ -18,7 +18,7 @@ public:
 
     // An empty board that allows 9999 touches and has no hints to give.
     void createPuzzle(int pack, int level) override;
-    // The player's taps, the verdicts and the banner have no part in the demonstration.
+    // The demonstration leaves out the player's taps, the verdicts and the banner.
     void onTap(TapGestureRecognizer*) override {}
     void onGridSolved() override {}
     void onGridFailed() override {}

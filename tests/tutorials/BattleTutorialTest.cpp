@@ -68,6 +68,7 @@ TEST_F(BattleTutorialTest, TwoScriptedPlayersOnAnEmptyBoardWithoutBanner) {
         EXPECT_FALSE(tutorial->getPlayerState(seat).isComputer);
     }
     EXPECT_EQ(tutorial->getPlayerLabel()->getString(), "Player 1");
+    EXPECT_EQ(tutorial->getScript().getStepCount(), 55u) << "the first text of 55 steps is up";
     EXPECT_TRUE(adCallsFor("BattleBanner").empty());
     const auto& hits = analyticsHits();
     EXPECT_NE(std::find(hits.begin(), hits.end(), "screen BattleScene"), hits.end());

@@ -88,6 +88,7 @@ TEST_F(PuzzleTutorialTest, OpensOnAnEmptyBoardWithEndlessTouchesAndNoHintsOrBann
     EXPECT_EQ(tutorial->getLevelLabel()->getString(), "Tutorial");
     EXPECT_EQ(tutorial->getTouchesLabel()->getString(), "");
     EXPECT_FALSE(tutorial->getHintButton()->isVisible());
+    EXPECT_EQ(tutorial->getScript().getStepCount(), 71u) << "the first of 72 steps is done";
     EXPECT_EQ(tutorial->getPack(), -1);
     EXPECT_EQ(tutorial->getLevel(), -1);
 
