@@ -22,6 +22,8 @@
 #include "views/BoardAnimations.h"
 #include "windows/DialogWindow.h"
 #include "windows/HintWindow.h"
+#include "windows/PickShapeWindow.h"
+#include "windows/PickSoundWindow.h"
 #include "windows/WindowBackground.h"
 #include "windows/WindowOpening.h"
 
@@ -371,6 +373,34 @@ void BattleMenuScene::closeHintWindow() {
     }
 }
 
+void BattleMenuScene::showPickSoundWindow() {
+    if (pickSoundWindow == nullptr) {
+        pickSoundWindow = PickSoundWindow::create();
+        openWindow(*this, *pickSoundWindow, *windowBackground, this, screenCentre());
+    }
+}
+
+void BattleMenuScene::closePickSoundWindow() {
+    if (pickSoundWindow != nullptr) {
+        closeWindow(*pickSoundWindow, *windowBackground);
+        pickSoundWindow = nullptr;
+    }
+}
+
+void BattleMenuScene::showPickShapeWindow() {
+    if (pickShapeWindow == nullptr) {
+        pickShapeWindow = PickShapeWindow::create();
+        openWindow(*this, *pickShapeWindow, *windowBackground, this, screenCentre());
+    }
+}
+
+void BattleMenuScene::closePickShapeWindow() {
+    if (pickShapeWindow != nullptr) {
+        closeWindow(*pickShapeWindow, *windowBackground);
+        pickShapeWindow = nullptr;
+    }
+}
+
 void BattleMenuScene::showTutorialWindow() {
     if (tutorialWindow != nullptr) {
         return;
@@ -455,12 +485,14 @@ void BattleMenuScene::playerButtonClicked(engine::Button* sender, engine::TouchP
 void BattleMenuScene::instrumentButtonClicked(engine::Button* sender, engine::TouchPhase kind) {
     if (kind == engine::TouchPhase::Ended) {
         pickedSeat = sender->getTag();
+        showPickSoundWindow();
     }
 }
 
 void BattleMenuScene::shapeButtonClicked(engine::Button* sender, engine::TouchPhase kind) {
     if (kind == engine::TouchPhase::Ended) {
         pickedSeat = sender->getTag();
+        showPickShapeWindow();
     }
 }
 
@@ -476,7 +508,30 @@ void BattleMenuScene::selectedItemEvent(engine::ScrollList* sender,
 }
 
 void BattleMenuScene::windowButtonClicked(Window* window, int index, engine::TouchPhase kind) {
-    if (window == nullptr || (window != tutorialWindow && window != hintWindow)) {
+    if (window == nullptr) {
+        return;
+    }
+    ConfigManager* config = ConfigManager::getSingletonPtr();
+    // A picker reports a choice when it is made, and its close button as soon as it is
+    // touched: either way the picker closes at once.
+    if (window == pickSoundWindow) {
+        if (index >= 0) {
+            config->setPlayerInstrument(pickedSeat,
+                                        static_cast<MusicSoundManager::Instrument>(index));
+            updatePlayerItem(playerList->getItem(pickedSeat));
+        }
+        closePickSoundWindow();
+        return;
+    }
+    if (window == pickShapeWindow) {
+        if (index >= 0) {
+            config->setPlayerShape(pickedSeat, static_cast<PlayerAtom::ShapeType>(index));
+            updatePlayerItem(playerList->getItem(pickedSeat));
+        }
+        closePickShapeWindow();
+        return;
+    }
+    if (window != tutorialWindow && window != hintWindow) {
         return;
     }
     if (kind == engine::TouchPhase::Began) {
@@ -486,7 +541,6 @@ void BattleMenuScene::windowButtonClicked(Window* window, int index, engine::Tou
     if (kind != engine::TouchPhase::Ended) {
         return;
     }
-    ConfigManager* config = ConfigManager::getSingletonPtr();
     if (window == tutorialWindow) {
         config->dontAskForBattleTutorial();
         closeTutorialWindow();

@@ -16,6 +16,8 @@ class DialogWindow;
 class Grid;
 class HintWindow;
 class MenuHeader;
+class PickShapeWindow;
+class PickSoundWindow;
 class Window;
 class WindowBackground;
 
@@ -45,6 +47,10 @@ public:
     void launchTutorial();
     void showHintWindow(int amount);
     void closeHintWindow();
+    void showPickSoundWindow();
+    void closePickSoundWindow();
+    void showPickShapeWindow();
+    void closePickShapeWindow();
 
     void menuButtonClicked(engine::Button* sender, engine::TouchPhase kind);
     void tutorialButtonClicked(engine::Button* sender, engine::TouchPhase kind);
@@ -64,6 +70,8 @@ public:
     WindowBackground* getWindowBackground() const { return windowBackground; }
     DialogWindow* getTutorialWindow() const { return tutorialWindow; }
     HintWindow* getHintWindow() const { return hintWindow; }
+    PickSoundWindow* getPickSoundWindow() const { return pickSoundWindow; }
+    PickShapeWindow* getPickShapeWindow() const { return pickShapeWindow; }
     int getPickedSeat() const { return pickedSeat; }
 
 private:
@@ -82,6 +90,8 @@ private:
     WindowBackground* windowBackground = nullptr;
     DialogWindow* tutorialWindow = nullptr;
     HintWindow* hintWindow = nullptr;
+    PickSoundWindow* pickSoundWindow = nullptr;
+    PickShapeWindow* pickShapeWindow = nullptr;
     int pickedSeat = 0;
     engine::KeyListener* keyListener = nullptr;
 };

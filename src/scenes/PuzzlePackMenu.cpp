@@ -13,6 +13,7 @@
 #include "scenes/MenuHeader.h"
 #include "scenes/MenuTexts.h"
 #include "scenes/PuzzleListMenu.h"
+#include "scenes/PuzzleTutorialScene.h"
 #include "services/ConfigManager.h"
 #include "windows/DialogWindow.h"
 #include "windows/HintWindow.h"
@@ -242,6 +243,7 @@ void PuzzlePackMenu::closeTutorialWindow() {
 }
 
 void PuzzlePackMenu::launchTutorial() {
+    engine::Director::getInstance().pushScene(PuzzleTutorialScene::createScene());
     ConfigManager::getSingletonPtr()->logEvent("Puzzle", "Show tutorial", "", 0);
 }
 

@@ -1,10 +1,12 @@
 #include "scenes/BattleMenuScene.h"
 
 #include "MenuFixture.h"
+#include "audio/MusicSoundManager.h"
 #include "engine/media/nodes/Label.h"
 #include "engine/media/nodes/Sprite.h"
 #include "engine/media/widgets/Button.h"
 #include "model/Grid.h"
+#include "model/PlayerAtom.h"
 #include "scenes/BattleScene.h"
 #include "scenes/BattleTutorialScene.h"
 #include "scenes/MainMenuScene.h"
@@ -13,6 +15,9 @@
 #include "services/ConfigManager.h"
 #include "windows/DialogWindow.h"
 #include "windows/HintWindow.h"
+#include "windows/PickShapeWindow.h"
+#include "windows/PickSoundWindow.h"
+#include "windows/WindowBackground.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -308,6 +313,46 @@ TEST_F(BattleMenuSceneTest, TheTutorialIsOfferedOnTheFirstVisitAndByTheHelpButto
     EXPECT_TRUE(logged("event Battle/Show tutorial//0"));
     EXPECT_NE(running<BattleTutorialScene>(), nullptr);
     EXPECT_EQ(clicks(), 3);
+}
+
+TEST_F(BattleMenuSceneTest, ASeatsInstrumentAndShapeComeFromThePickers) {
+    BattleMenuScene* menu = openBattleMenu();
+    tap(*getEntryPart(seat(*menu, 2), "Instrument"));
+    EXPECT_EQ(menu->getPickedSeat(), 2);
+    PickSoundWindow* sounds = menu->getPickSoundWindow();
+    ASSERT_NE(sounds, nullptr);
+    EXPECT_EQ(sounds->getPosition(), engine::Vec2(320, 480));
+    EXPECT_EQ(menu->getPlayerList()->getItems().size(), 4u) << "the seats are not rebuilt";
+    driver.runFor(0.3f);
+    tap(*getEntryButton(sounds->getItemList()->getItem(MusicSoundManager::Piano)));
+    EXPECT_EQ(menu->getPickSoundWindow(), nullptr);
+    EXPECT_EQ(config().getPlayerInstrument(2), MusicSoundManager::Piano);
+    EXPECT_TRUE(drawsFrame(*getEntryPart(seat(*menu, 2), "Instrument"), "icon_piano.png"));
+    driver.runFor(0.6f);
+
+    tap(*getEntryPart(seat(*menu, 3), "Shape"));
+    PickShapeWindow* shapes = menu->getPickShapeWindow();
+    ASSERT_NE(shapes, nullptr);
+    driver.runFor(0.3f);
+    tap(*getEntryButton(shapes->getItemList()->getItem(PlayerAtom::ShapeElectric)));
+    EXPECT_EQ(menu->getPickShapeWindow(), nullptr);
+    EXPECT_EQ(config().getPlayerShape(3), PlayerAtom::ShapeElectric);
+    EXPECT_TRUE(drawsFrame(*getEntryPart(seat(*menu, 3), "Shape"), "icon_shape_electric.png"));
+    EXPECT_EQ(config().getPlayerShape(2), PlayerAtom::ShapeNormal);
+}
+
+TEST_F(BattleMenuSceneTest, APickersCloseButtonClosesItOnTouchDown) {
+    BattleMenuScene* menu = openBattleMenu();
+    tap(*getEntryPart(seat(*menu, 1), "Shape"));
+    PickShapeWindow* shapes = menu->getPickShapeWindow();
+    ASSERT_NE(shapes, nullptr);
+    driver.runFor(0.3f);
+    driver.touchBegan(centreOf(*shapes->getCloseButton()));
+    EXPECT_EQ(menu->getPickShapeWindow(), nullptr);
+    driver.touchEnded(centreOf(*shapes->getCloseButton()));
+    driver.runFor(0.6f);
+    EXPECT_EQ(config().getPlayerShape(1), PlayerAtom::ShapeElectric) << "seat 1 keeps its shape";
+    EXPECT_EQ(menu->getWindowBackground()->getShowCount(), 0);
 }
 
 TEST_F(BattleMenuSceneTest, HomeReturnsToTheMainMenuAndBackLeavesTheScreen) {

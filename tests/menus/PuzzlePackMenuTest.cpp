@@ -8,6 +8,7 @@
 #include "scenes/MenuEntries.h"
 #include "scenes/MenuHeader.h"
 #include "scenes/PuzzleListMenu.h"
+#include "scenes/PuzzleTutorialScene.h"
 #include "services/ConfigManager.h"
 #include "services/SaveData.h"
 #include "windows/DialogWindow.h"
@@ -156,6 +157,23 @@ TEST_F(PuzzlePackMenuTest, AFirstVisitOffersTheTutorialOnce) {
     engine::Director::getInstance().popScene();
     driver.step();
     EXPECT_EQ(menu->getTutorialWindow(), nullptr);
+}
+
+TEST_F(PuzzlePackMenuTest, TheTutorialStartsFromTheQuestionOrItsEntry) {
+    PuzzlePackMenu* menu = openPacks();
+    tap(*windowButton(*menu->getTutorialWindow(), 1));
+    driver.step();
+    EXPECT_NE(running<PuzzleTutorialScene>(), nullptr);
+    EXPECT_FALSE(config().shouldAskForPuzzleTutorial());
+    EXPECT_TRUE(logged("event Puzzle/Show tutorial//0"));
+
+    engine::Director::getInstance().popScene();
+    driver.runFor(0.6f);
+    ASSERT_EQ(running<PuzzlePackMenu>(), menu);
+    EXPECT_EQ(menu->getTutorialWindow(), nullptr);
+    tap(*getEntryButton(entry(*menu, 0)));
+    driver.step();
+    EXPECT_NE(running<PuzzleTutorialScene>(), nullptr);
 }
 
 TEST_F(PuzzlePackMenuTest, WhileTheQuestionIsOpenTheListTakesNoTouches) {
