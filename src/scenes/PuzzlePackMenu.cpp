@@ -111,8 +111,8 @@ void PuzzlePackMenu::onSceneDeactivated() {
     Layer::onSceneDeactivated();
 }
 
-engine::Widget* PuzzlePackMenu::createPackEntry(int tag, const std::string& name) const {
-    engine::Widget* entry = ::createPackEntry("Pack ###", "ProgressLabel", "###/###");
+engine::Widget* PuzzlePackMenu::createEntry(int tag, const std::string& name) const {
+    engine::Widget* entry = createPackEntry("Pack ###", "ProgressLabel", "###/###");
     entry->setTag(tag);
     getEntryLabel(entry, "PackLabel")->setString(name);
     return entry;
@@ -120,14 +120,14 @@ engine::Widget* PuzzlePackMenu::createPackEntry(int tag, const std::string& name
 
 void PuzzlePackMenu::createPackList() {
     packList->removeAllItems();
-    engine::Widget* tutorial = createPackEntry(tutorialTag, tr("Tutorial"));
+    engine::Widget* tutorial = createEntry(tutorialTag, tr("Tutorial"));
     getEntryLabel(tutorial, "ProgressLabel")->setString("");
     centreOn(*getEntryPart(tutorial, "Icon"), engine::Sprite::create("icon_next.png"));
     packList->pushBackItem(tutorial);
 
     const ConfigManager* config = ConfigManager::getSingletonPtr();
     for (int pack = 0; pack < config->getPuzzlePackNbr(); ++pack) {
-        engine::Widget* entry = createPackEntry(pack, fillNumber(tr("Pack %d"), pack + 1, 64));
+        engine::Widget* entry = createEntry(pack, fillNumber(tr("Pack %d"), pack + 1, 64));
         const int count = config->getPuzzleCount(pack);
         const int solved = count > 0 ? 100 * config->getPuzzlePackSolvedNbr(pack) / count : 0;
         char progress[64];

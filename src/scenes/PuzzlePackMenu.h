@@ -48,7 +48,7 @@ public:
     HintWindow* getLockedWindow() const { return lockedWindow; }
 
 private:
-    engine::Widget* createPackEntry(int tag, const std::string& name) const;
+    engine::Widget* createEntry(int tag, const std::string& name) const;
 
     MenuHeader* header = nullptr;
     engine::ScrollList* packList = nullptr;
