@@ -11,7 +11,7 @@ class Grid;
 class AtomViewInterface;
 
 // The content of one board cell. A plain Atom is never placed by the game; the kinds that are
-// derive from it: NormalAtom, ElectricAtom, WallAtom and PlayerAtom.
+// derive from it: WallAtom, and through LivingAtom NormalAtom, ElectricAtom and PlayerAtom.
 class Atom {
 public:
     explicit Atom(Grid* grid);
@@ -63,13 +63,6 @@ protected:
         return atom;
     }
 
-    // The life rules shared by every kind that can be worn down.
-    void changeLife(int& life, int value);
-    void takeHit(int& life);
-    void readLife(std::istream& in, int& life);
-    void randomizeLife(std::mt19937& random, int& life);
-
-    void notifyLifeChanged() const;
     // Every burst goes through here, so that the board knows it has burst atoms to remove.
     void markDestroyed();
 

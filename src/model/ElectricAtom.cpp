@@ -1,6 +1,5 @@
 #include "model/ElectricAtom.h"
 
-#include "model/BinaryStream.h"
 #include "model/Grid.h"
 #include "model/ViewInterfaces.h"
 
@@ -8,18 +7,8 @@ Atom* ElectricAtom::copy(Grid* onGrid) const {
     return copyAs<ElectricAtom>(onGrid);
 }
 
-void ElectricAtom::copyState(const Atom* other) {
-    Atom::copyState(other);
-    life = static_cast<const ElectricAtom*>(other)->life;
-    notifyLifeChanged();
-}
-
 void ElectricAtom::randomize(std::mt19937& random) {
-    randomizeLife(random, life);
-}
-
-void ElectricAtom::gotProton() {
-    takeHit(life);
+    randomizeLife(random);
 }
 
 void ElectricAtom::explode() {
@@ -70,16 +59,4 @@ void ElectricAtom::strike(Direction direction) {
         }
         return;
     }
-}
-
-void ElectricAtom::write(std::ostream& out) const {
-    writeInt32(out, life);
-}
-
-void ElectricAtom::read(std::istream& in) {
-    readLife(in, life);
-}
-
-void ElectricAtom::setLife(int value) {
-    changeLife(life, value);
 }

@@ -152,28 +152,27 @@ Atom* Grid::createAtomAtGridPos(AtomType type, const Position& position) {
     if (!containsGridPos(position)) {
         return nullptr;
     }
-    Atom* atom = nullptr;
-    switch (type) {
-    case AtomType::Base:
-        atom = new Atom(this);
-        break;
-    case AtomType::Normal:
-        atom = new NormalAtom(this);
-        break;
-    case AtomType::Electric:
-        atom = new ElectricAtom(this);
-        break;
-    case AtomType::Wall:
-        atom = new WallAtom(this);
-        break;
-    case AtomType::Player:
-        atom = new PlayerAtom(this);
-        break;
-    }
+    Atom* atom = makeAtom(type);
     if (atom != nullptr) {
         addAtomAtGridPos(atom, position);
     }
     return atom;
+}
+
+Atom* Grid::makeAtom(AtomType type) {
+    switch (type) {
+    case AtomType::Base:
+        return new Atom(this);
+    case AtomType::Normal:
+        return new NormalAtom(this);
+    case AtomType::Electric:
+        return new ElectricAtom(this);
+    case AtomType::Wall:
+        return new WallAtom(this);
+    case AtomType::Player:
+        return new PlayerAtom(this);
+    }
+    return nullptr;
 }
 
 void Grid::destroyAtomAtGridPos(int x, int y) {

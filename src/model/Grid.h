@@ -105,6 +105,9 @@ public:
     int getMaxChain() const { return maxChain; }
 
 private:
+    // A new atom of the kind, for this board and on no cell yet; none for a value that names
+    // no kind.
+    Atom* makeAtom(AtomType type);
     friend class Atom;
 
     // Atoms tell their board of every burst.

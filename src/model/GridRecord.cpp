@@ -1,8 +1,5 @@
 #include "model/BinaryStream.h"
-#include "model/ElectricAtom.h"
 #include "model/Grid.h"
-#include "model/NormalAtom.h"
-#include "model/WallAtom.h"
 
 namespace {
 // No real board comes near this; a record claiming more is damaged.
@@ -43,20 +40,12 @@ void Grid::read(std::istream& in) {
         for (std::int32_t y = 0; y < rows; ++y) {
             std::int32_t kind = 0;
             readInt32(in, kind);
-            Atom* atom = nullptr;
-            switch (static_cast<AtomType>(kind)) {
-            case AtomType::Normal:
-                atom = new NormalAtom(this);
-                break;
-            case AtomType::Electric:
-                atom = new ElectricAtom(this);
-                break;
-            case AtomType::Wall:
-                atom = new WallAtom(this);
-                break;
-            default:
+            const auto type = static_cast<AtomType>(kind);
+            // A record holds the puzzle kinds alone; any other value is an empty cell.
+            if (type != AtomType::Normal && type != AtomType::Electric && type != AtomType::Wall) {
                 continue;
             }
+            Atom* atom = makeAtom(type);
             atom->read(in);
             addAtomAtGridPos(atom, {x, y});
         }

@@ -1,7 +1,6 @@
 #include "model/PlayerAtom.h"
 
 #include "common/Translation.h"
-#include "model/BinaryStream.h"
 #include "model/Grid.h"
 #include "model/PlayerProton.h"
 #include "model/ViewInterfaces.h"
@@ -56,12 +55,10 @@ Atom* PlayerAtom::copy(Grid* onGrid) const {
 }
 
 void PlayerAtom::copyState(const Atom* other) {
-    Atom::copyState(other);
-    const auto* source = static_cast<const PlayerAtom*>(other);
-    life = source->life;
-    player = source->player;
+    // The owner comes first: the view's news of the life may look at it.
+    player = static_cast<const PlayerAtom*>(other)->player;
+    LivingAtom::copyState(other);
     if (view != nullptr) {
-        view->atomLifeChanged();
         view->atomPlayerChanged();
     }
 }
@@ -69,10 +66,6 @@ void PlayerAtom::copyState(const Atom* other) {
 void PlayerAtom::setGridPosition(const Position& position) {
     Atom::setGridPosition(position);
     setLife(grid->getCriticalMass(position) - 1);
-}
-
-void PlayerAtom::gotProton() {
-    takeHit(life);
 }
 
 void PlayerAtom::explode() {
@@ -91,18 +84,6 @@ void PlayerAtom::explode() {
     if (view != nullptr) {
         view->atomExploded();
     }
-}
-
-void PlayerAtom::write(std::ostream& out) const {
-    writeInt32(out, life);
-}
-
-void PlayerAtom::read(std::istream& in) {
-    readLife(in, life);
-}
-
-void PlayerAtom::setLife(int value) {
-    changeLife(life, value);
 }
 
 void PlayerAtom::setPlayer(int newPlayer) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "model/Atom.h"
+#include "model/LivingAtom.h"
 
 #include <string>
 
 // A cell owned by a battle player. Placed on a cell, it needs one hit less than the cell's
 // critical mass to burst; it bursts into four one-cell shots of its player.
-class PlayerAtom : public Atom {
+class PlayerAtom : public LivingAtom {
 public:
     // The looks a player can give their cells.
     enum ShapeType : std::int32_t {
@@ -31,24 +31,18 @@ public:
     // unknown shape.
     static std::string getShapePictureStem(ShapeType shape);
 
-    explicit PlayerAtom(Grid* grid) : Atom(grid, AtomType::Player) {}
+    explicit PlayerAtom(Grid* grid) : LivingAtom(grid, AtomType::Player, 3) {}
 
     AtomType getType() const override { return AtomType::Player; }
     Atom* copy(Grid* grid) const override;
     void copyState(const Atom* other) override;
     void setGridPosition(const Position& position) override;
-    void gotProton() override;
     void explode() override;
-    void write(std::ostream& out) const override;
-    void read(std::istream& in) override;
 
-    int getLife() const { return life; }
-    void setLife(int value);
     int getPlayer() const { return player; }
     // A burst cell keeps its last owner.
     void setPlayer(int newPlayer);
 
 private:
-    int life = 3;
     int player = 0;
 };

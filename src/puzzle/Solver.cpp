@@ -1,9 +1,7 @@
 #include "puzzle/Solver.h"
 
-#include "model/ElectricAtom.h"
 #include "model/Grid.h"
-#include "model/NormalAtom.h"
-#include "model/PlayerAtom.h"
+#include "model/LivingAtom.h"
 
 #include <algorithm>
 #include <memory>
@@ -14,11 +12,9 @@ namespace {
 bool survivesTouch(const Atom& atom) {
     switch (atom.getType()) {
     case AtomType::Normal:
-        return static_cast<const NormalAtom&>(atom).getLife() > 1;
     case AtomType::Electric:
-        return static_cast<const ElectricAtom&>(atom).getLife() > 1;
     case AtomType::Player:
-        return static_cast<const PlayerAtom&>(atom).getLife() > 1;
+        return static_cast<const LivingAtom&>(atom).getLife() > 1;
     default:
         return false;
     }
