@@ -1,11 +1,12 @@
-#include "BattleBoards.h"
 #include "BattlePlay.h"
 #include "ai/AI.h"
+#include "services/BattleBoardCatalogue.h"
 
 #include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,11 @@ void timeDecisions(benchmark::State& state, const Setting* setting) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    const std::vector<std::unique_ptr<Grid>> boards = makeBattleBoards();
+    std::vector<std::unique_ptr<Grid>> boards;
+    for (const BattleBoardPlan& plan : battleBoardCatalogue()) {
+        boards.push_back(std::make_unique<Grid>());
+        plan.buildOn(*boards.back());
+    }
     std::vector<PlayedBattle> battles;
     std::vector<Setting> settings;
     battles.reserve(boards.size() * 2 * battlesPerSetting);

@@ -1,18 +1,14 @@
-#include "BattleBoards.h"
+#include "services/BattleBoardCatalogue.h"
 
-namespace {
-struct BoardPlan {
-    Position size;
-    std::vector<Position> walls;
-};
-
-const std::vector<BoardPlan>& boardPlans() {
-    static const std::vector<BoardPlan> plans = {
+const std::vector<BattleBoardPlan>& battleBoardCatalogue() {
+    static const std::vector<BattleBoardPlan> boards{
         {{5, 8}, {}},
         {{5, 5}, {}},
         {{7, 11}, {}},
         {{4, 4}, {}},
+        // A pinwheel of four two-cell bars.
         {{7, 7}, {{1, 1}, {1, 2}, {1, 5}, {2, 5}, {5, 5}, {5, 4}, {5, 1}, {4, 1}}},
+        // The centre and an L near each corner.
         {{9, 9},
          {{4, 4},
           {1, 1},
@@ -29,23 +25,19 @@ const std::vector<BoardPlan>& boardPlans() {
           {7, 6}}},
         {{5, 8}, {{0, 0}, {4, 0}, {0, 7}, {4, 7}}},
         {{5, 5}, {{0, 0}, {4, 0}, {0, 4}, {4, 4}}},
+        // Two bars of three with a single cell between them.
         {{5, 7}, {{1, 1}, {2, 1}, {3, 1}, {2, 3}, {1, 5}, {2, 5}, {3, 5}}},
+        // A plus sign in the centre.
         {{5, 5}, {{2, 2}, {3, 2}, {1, 2}, {2, 3}, {2, 1}}},
+        // Two hooks, each the other turned half a turn about the free centre (2, 3).
         {{5, 7}, {{2, 1}, {3, 1}, {3, 2}, {3, 3}, {1, 3}, {1, 4}, {1, 5}, {2, 5}}},
     };
-    return plans;
-}
-} // namespace
-
-std::vector<std::unique_ptr<Grid>> makeBattleBoards() {
-    std::vector<std::unique_ptr<Grid>> boards;
-    for (const BoardPlan& plan : boardPlans()) {
-        auto board = std::make_unique<Grid>();
-        board->createWithSize(plan.size);
-        for (const Position& wall : plan.walls) {
-            board->createAtomAtGridPos(AtomType::Wall, wall);
-        }
-        boards.push_back(std::move(board));
-    }
     return boards;
+}
+
+void BattleBoardPlan::buildOn(Grid& grid) const {
+    grid.createWithSize(size);
+    for (const Position& wall : walls) {
+        grid.createAtomAtGridPos(AtomType::Wall, wall);
+    }
 }
