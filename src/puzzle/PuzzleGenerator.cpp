@@ -11,16 +11,6 @@
 #include <sstream>
 
 namespace {
-// The share, per mille, of the touch sequences of the solution's length that set off a chain
-// reaction without clearing the board.
-int difficultyOf(const Solver::DepthStat& stats) {
-    if (stats.chained <= 0) {
-        return 0;
-    }
-    const std::int64_t solvedShare = std::int64_t{stats.solved} * 1000 / stats.chained;
-    return static_cast<int>(1000 - solvedShare);
-}
-
 std::string levelPath(const std::string& directory, const std::string& fileName) {
     // The file name starts with its own separator.
     if (!directory.empty() && directory.back() == '/') {

@@ -21,6 +21,14 @@ bool survivesTouch(const Atom& atom) {
 }
 } // namespace
 
+int difficultyOf(const Solver::DepthStat& stats) {
+    if (stats.chained <= 0) {
+        return 0;
+    }
+    const std::int64_t solvedShare = std::int64_t{stats.solved} * 1000 / stats.chained;
+    return static_cast<int>(1000 - solvedShare);
+}
+
 Solver::~Solver() {
     delete best;
 }

@@ -62,3 +62,7 @@ private:
     int stateCount = 0;
     std::int64_t totalStateCount = 0;
 };
+
+// A level's difficulty from the statistics of its solution's depth: the share, per mille, of the
+// touch sequences of that length that set off a chain reaction without clearing the board.
+int difficultyOf(const Solver::DepthStat& stats);

@@ -11,8 +11,6 @@
 #include <vector>
 
 namespace {
-constexpr int deepestSearch = 16;
-
 unsigned coreCount() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
@@ -159,12 +157,9 @@ bool generateLevels(const Settings& settings, GenerationProgress& progress, bool
 
 int runGenerateCommand(const std::vector<std::string>& words, ToolConsole& console) {
     const CommandLine line(words, {"max-depth", "min-difficulty", "seeds", "out", "jobs"});
-    if (line.wantsHelp()) {
-        printHelp(console.out);
-        return exitSuccess;
-    }
-    if (!line.getProblem().empty()) {
-        return complain(console, "generate", line.getProblem(), exitUsage);
+    if (const std::optional<int> status =
+            answerHelpOrProblem(line, console, "generate", printHelp)) {
+        return *status;
     }
     int status = exitSuccess;
     const std::optional<Settings> settings = readSettings(line, console, status);

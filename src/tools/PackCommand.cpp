@@ -17,12 +17,8 @@ void printHelp(std::ostream& out) {
 
 int runPackCommand(const std::vector<std::string>& words, ToolConsole& console) {
     const CommandLine line(words, {});
-    if (line.wantsHelp()) {
-        printHelp(console.out);
-        return exitSuccess;
-    }
-    if (!line.getProblem().empty()) {
-        return complain(console, "pack", line.getProblem(), exitUsage);
+    if (const std::optional<int> status = answerHelpOrProblem(line, console, "pack", printHelp)) {
+        return *status;
     }
     const std::vector<std::string>& arguments = line.getPositionals();
     if (arguments.size() != 2) {

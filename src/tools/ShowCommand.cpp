@@ -18,12 +18,8 @@ void printHelp(std::ostream& out) {
 
 int runShowCommand(const std::vector<std::string>& words, ToolConsole& console) {
     const CommandLine line(words, {});
-    if (line.wantsHelp()) {
-        printHelp(console.out);
-        return exitSuccess;
-    }
-    if (!line.getProblem().empty()) {
-        return complain(console, "show", line.getProblem(), exitUsage);
+    if (const std::optional<int> status = answerHelpOrProblem(line, console, "show", printHelp)) {
+        return *status;
     }
     if (line.getPositionals().size() != 1) {
         return complain(console, "show", "takes one level: FILE or PACK[:INDEX]", exitUsage);

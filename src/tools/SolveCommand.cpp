@@ -10,8 +10,6 @@
 #include <iomanip>
 
 namespace {
-constexpr int deepestSearch = 16;
-
 void printHelp(std::ostream& out) {
     out << "Usage: quillora-tools solve FILE [--max-depth D]\n\n"
            "Solves the board of a level file afresh with the exhaustive solver, deepening\n"
@@ -23,22 +21,12 @@ void printHelp(std::ostream& out) {
            "  --max-depth D   the most touches to try, 1 to "
         << deepestSearch << "\n";
 }
-
-int difficultyOf(const Solver::DepthStat& stats) {
-    return stats.chained > 0
-               ? 1000 - static_cast<int>(std::int64_t{stats.solved} * 1000 / stats.chained)
-               : 0;
-}
 } // namespace
 
 int runSolveCommand(const std::vector<std::string>& words, ToolConsole& console) {
     const CommandLine line(words, {"max-depth"});
-    if (line.wantsHelp()) {
-        printHelp(console.out);
-        return exitSuccess;
-    }
-    if (!line.getProblem().empty()) {
-        return complain(console, "solve", line.getProblem(), exitUsage);
+    if (const std::optional<int> status = answerHelpOrProblem(line, console, "solve", printHelp)) {
+        return *status;
     }
     if (line.getPositionals().size() != 1) {
         return complain(console, "solve", "takes one level file", exitUsage);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@ struct ToolConsole {
     bool terminal = false;
 };
 
+// The most touches the commands let the solver search for.
+inline constexpr int deepestSearch = 16;
+
 // Exit statuses of every command.
 inline constexpr int exitSuccess = 0;
 // The input is damaged or unreadable, an output cannot be written, or a check failed.
@@ -23,6 +27,14 @@ inline constexpr int exitUsage = 2;
 // usage error; returns the exit status.
 int complain(ToolConsole& console, const std::string& command, const std::string& problem,
              int status);
+
+class CommandLine;
+
+// What every command does first: prints its help on out when asked, or complains about
+// malformed words. Answers the exit status when the command ends there, nothing when it goes on.
+std::optional<int> answerHelpOrProblem(const CommandLine& line, ToolConsole& console,
+                                       const std::string& command,
+                                       void (*printHelp)(std::ostream&));
 
 // The commands, each given the words after its name.
 int runGenerateCommand(const std::vector<std::string>& words, ToolConsole& console);

@@ -1,3 +1,4 @@
+#include "tools/CommandLine.h"
 #include "tools/ToolConsole.h"
 
 #include <array>
@@ -39,6 +40,19 @@ int complain(ToolConsole& console, const std::string& command, const std::string
     }
     console.err << "\n";
     return status;
+}
+
+std::optional<int> answerHelpOrProblem(const CommandLine& line, ToolConsole& console,
+                                       const std::string& command,
+                                       void (*printHelp)(std::ostream&)) {
+    if (line.wantsHelp()) {
+        printHelp(console.out);
+        return exitSuccess;
+    }
+    if (!line.getProblem().empty()) {
+        return complain(console, command, line.getProblem(), exitUsage);
+    }
+    return std::nullopt;
 }
 
 int runTool(const std::vector<std::string>& words, ToolConsole& console) {
