@@ -35,6 +35,9 @@ public:
     void atomExploded() override {}
     void atomLightning(Direction, int) override {}
     void atomPlayerChanged() override {}
+    // The board view made this view for a cell that already stood on the board, so the cell
+    // is shown as it stands rather than as a cell being placed.
+    virtual void atomWasOnBoard() {}
 
     Atom* getAtom() const { return atom; }
     const std::vector<engine::RefPtr<engine::Node>>& getHints() const { return hints; }

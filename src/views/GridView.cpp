@@ -2,6 +2,9 @@
 
 #include "engine/media/nodes/Sprite.h"
 #include "model/Grid.h"
+#include "views/AtomView.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -39,8 +42,18 @@ bool GridView::init() {
 void GridView::setGrid(Grid* newGrid) {
     grid = newGrid;
     dirty = true;
+    standingCells.clear();
     if (grid == nullptr) {
         removeFromParent();
+        return;
+    }
+    const Position& size = grid->getSize();
+    for (int x = 0; x < size.x; ++x) {
+        for (int y = 0; y < size.y; ++y) {
+            if (const Atom* atom = grid->getAtomAtGridPos({x, y})) {
+                standingCells.push_back(atom);
+            }
+        }
     }
 }
 
@@ -53,6 +66,13 @@ void GridView::atomCreated(Atom* atom) {
     atom->createView();
     if (auto* view = dynamic_cast<engine::Node*>(atom->getView())) {
         addChild(view, 1);
+    }
+    const auto standing = std::find(standingCells.begin(), standingCells.end(), atom);
+    if (standing != standingCells.end()) {
+        standingCells.erase(standing);
+        if (auto* view = dynamic_cast<AtomView*>(atom->getView())) {
+            view->atomWasOnBoard();
+        }
     }
     dirty = true;
 }
@@ -70,6 +90,9 @@ void GridView::protonCreated(Proton* proton) {
 
 void GridView::update(float dt) {
     Layer::update(dt);
+    // The board reports the cells it held right after handing itself over; any cell reported
+    // later is being placed.
+    standingCells.clear();
     updateGridNode();
 }
 

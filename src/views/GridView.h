@@ -3,6 +3,8 @@
 #include "engine/core/Layer.h"
 #include "model/ViewInterfaces.h"
 
+#include <vector>
+
 class Grid;
 
 // Draws one board in its world space (15 units a cell): the views of its cells and shots, and
@@ -38,6 +40,9 @@ private:
     void addLine(int firstX, int firstY, float length, bool vertical);
 
     Grid* grid = nullptr;
+    // The cells the board already held when it was handed over, until the board has reported
+    // them: they stand on the board as they are, unlike cells being placed.
+    std::vector<const Atom*> standingCells;
     engine::Node* gridNode = nullptr;
     bool showDots = true;
     bool dirty = true;

@@ -46,6 +46,12 @@ void PlayerAtomView::atomPlayerChanged() {
     runAction(tint);
 }
 
+void PlayerAtomView::atomWasOnBoard() {
+    if (const auto* cell = dynamic_cast<const PlayerAtom*>(atom)) {
+        setColor(playerColor(cell->getPlayer()));
+    }
+}
+
 void PlayerAtomView::atomExploded() {
     sprite = nullptr;
     const auto* cell = dynamic_cast<const PlayerAtom*>(atom);

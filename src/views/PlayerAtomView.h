@@ -18,6 +18,9 @@ public:
     void atomExploded() override;
     // Redraws the cell in its new owner's shape and tints it to the owner's colour.
     void atomPlayerChanged() override;
+    // A cell that stood on the board before its view takes its owner's colour at once; a cell
+    // being placed has no owner yet and tints to the one it is given.
+    void atomWasOnBoard() override;
 
     engine::Sprite* getSprite() const { return sprite; }
 

@@ -5,7 +5,6 @@
 #include "engine/core/Scene.h"
 #include "engine/media/widgets/Button.h"
 #include "model/Grid.h"
-#include "model/PlayerAtom.h"
 #include "model/ViewInterfaces.h"
 #include "views/BoardViewFactory.h"
 #include "views/GridView.h"
@@ -71,15 +70,6 @@ BattleScene* BattleFixture::open(BattleScene* made) {
 SketchedBattle* BattleFixture::openSketch(std::vector<std::string> rows) {
     auto* sketched = SketchedBattle::create(std::move(rows));
     open(sketched);
-    // The sketch gave the cells their owners before they had views: tint them now.
-    const Grid& grid = *sketched->getGrid();
-    for (int x = 0; x < grid.getSize().x; ++x) {
-        for (int y = 0; y < grid.getSize().y; ++y) {
-            if (auto* cell = dynamic_cast<PlayerAtom*>(grid.getAtomAtGridPos({x, y}))) {
-                cell->setPlayer(cell->getPlayer());
-            }
-        }
-    }
     return sketched;
 }
 

@@ -146,6 +146,31 @@ TEST_F(AtomViewTest, PlayerCellTakesItsOwnersShapeAndColourAndIsRedrawnWhenCaptu
     EXPECT_TRUE(playedNoteOf(MusicSoundManager::Trumpet));
 }
 
+TEST_F(AtomViewTest, PlayerCellsOnTheBoardBeforeItsViewShowTheirOwnersColourAtOnce) {
+    grid->createWithSize({5, 5});
+    auto* owned = static_cast<PlayerAtom*>(grid->createAtomAtGridPos(AtomType::Player, {1, 1}));
+    owned->setPlayer(2);
+    grid->createView();
+    scene->addChild(dynamic_cast<GridView*>(grid->getView()));
+    auto* view = viewOf<PlayerAtomView>(owned);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getColor(), rgb(0, 78, 255)) << "before any frame";
+    EXPECT_EQ(view->getActionByTag(tintTag), nullptr) << "no tint from white";
+
+    // A cell placed afterwards still starts white and tints to the owner it is then given.
+    auto* placed = static_cast<PlayerAtom*>(grid->createAtomAtGridPos(AtomType::Player, {3, 3}));
+    auto* placedView = viewOf<PlayerAtomView>(placed);
+    ASSERT_NE(placedView, nullptr);
+    EXPECT_EQ(placedView->getColor(), Color3B::white());
+    placed->setPlayer(2);
+    EXPECT_EQ(placedView->getColor(), Color3B::white());
+    driver.runFor(0.25f);
+    EXPECT_GT(placedView->getColor().r, 100) << "half-way from white";
+    EXPECT_LT(placedView->getColor().r, 200);
+    driver.runFor(0.3f);
+    EXPECT_EQ(placedView->getColor(), rgb(0, 78, 255));
+}
+
 TEST_F(AtomViewTest, PlayersWithTheElectricShapeBurstLikeElectricCells) {
     ConfigManager::getSingletonPtr()->setPlayerShape(1, PlayerAtom::ShapeElectric);
     GridView* board = showBoard(3, 3);
