@@ -1,29 +1,19 @@
 #include "windows/BattleEndWindow.h"
 
-#include "audio/SoundManager.h"
 #include "common/Translation.h"
-#include "engine/core/CompositeActions.h"
-#include "engine/core/Director.h"
-#include "engine/core/EaseActions.h"
-#include "engine/core/InstantActions.h"
 #include "engine/core/IntervalActions.h"
 #include "engine/media/nodes/Label.h"
 #include "engine/media/nodes/NineSliceSprite.h"
 #include "engine/media/nodes/Sprite.h"
 #include "engine/media/widgets/Button.h"
 #include "views/BoardAnimations.h"
+#include "windows/RewardFlight.h"
 
-#include <array>
 #include <cstdio>
 
 namespace {
 
 const std::string chimeKey = "BattleEndSoundSelector";
-// The chime rises over three notes; later ZORBs land in silence.
-constexpr std::array<const char*, 3> chimeNotes = {
-    "medias/sounds/glass_c4.ogg", "medias/sounds/glass_e4.ogg", "medias/sounds/glass_a5.ogg"};
-// One ZORB lands every this many seconds, each on a note of the chime.
-constexpr float rewardInterval = 0.3f;
 
 } // namespace
 
@@ -94,48 +84,13 @@ void BattleEndWindow::display(int winner, int rewardCount) {
     messageLabel->runAction(engine::TintTo::create(0.5f, color));
     trophy->runAction(engine::TintTo::create(0.5f, color));
 
-    launchRewardIcons(rewardCount);
+    launchRewardFlight(getParent(), rewardCount);
 
     chimeCount = 0;
     unschedule(chimeKey);
-    if (rewardCount >= 1) {
-        schedule([this](float) { playSound(); }, rewardInterval,
-                 static_cast<unsigned>(rewardCount - 1), 0, chimeKey);
-    }
-}
-
-void BattleEndWindow::launchRewardIcons(int rewardCount) {
-    // The icons belong to the screen, so they finish their flight if the window closes first.
-    engine::Node* screen = getParent();
-    if (screen == nullptr) {
-        return;
-    }
-    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
-    const engine::Vec2 corner(visible.width - 36, visible.height - 36);
-    for (int i = 0; i < rewardCount; ++i) {
-        engine::Sprite* icon = engine::Sprite::create("icon_zorb_big.png");
-        icon->setPosition(visible.width / 2, visible.height / 2);
-        icon->setScale(3);
-        icon->setOpacity(0);
-        screen->addChild(icon, 999999);
-        const float delay = rewardInterval + rewardInterval * static_cast<float>(i);
-        icon->runAction(engine::Sequence::create({
-            engine::DelayTime::create(delay),
-            engine::Spawn::create({
-                engine::FadeIn::create(0.3f),
-                engine::EaseIn::create(engine::ScaleTo::create(0.7f, 0.5f), 0.5f),
-                engine::RotateBy::create(0.7f, 360),
-                engine::MoveTo::create(0.7f, corner),
-            }),
-            engine::FadeOut::create(0.2f),
-            engine::RemoveSelf::create(),
-        }));
-    }
+    scheduleRewardChime(*this, chimeKey, rewardCount, [this] { playSound(); });
 }
 
 void BattleEndWindow::playSound() {
-    const int note = chimeCount++;
-    if (note < static_cast<int>(chimeNotes.size())) {
-        SoundManager::getSingletonPtr()->play(chimeNotes[static_cast<std::size_t>(note)]);
-    }
+    playRewardChimeNote(chimeCount++);
 }

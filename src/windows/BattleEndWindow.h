@@ -29,7 +29,6 @@ public:
 
 private:
     engine::Button* makeButton(int tag, const char* picture);
-    void launchRewardIcons(int rewardCount);
 
     engine::Label* messageLabel = nullptr;
     engine::Button* replayButton = nullptr;

@@ -1,16 +1,13 @@
 #include "windows/PuzzleWinWindow.h"
 
-#include "audio/SoundManager.h"
 #include "common/Translation.h"
 #include "engine/core/CompositeActions.h"
-#include "engine/core/Director.h"
-#include "engine/core/EaseActions.h"
-#include "engine/core/InstantActions.h"
 #include "engine/core/IntervalActions.h"
 #include "engine/media/nodes/Label.h"
 #include "engine/media/nodes/NineSliceSprite.h"
 #include "engine/media/nodes/Sprite.h"
 #include "engine/media/widgets/Button.h"
+#include "windows/RewardFlight.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -54,30 +51,6 @@ engine::Label* createLabel(float fontSize, const engine::Color3B& colour,
     label->setAlignment(alignment, engine::VerticalAlignment::Center);
     label->setOverflow(engine::TextOverflow::ShrinkToFit);
     return label;
-}
-
-// One earned ZORB: it appears at the middle of the screen after its turn and flies, shrinking
-// and turning, into the top-right corner. It belongs to the screen, so it lands even when the
-// window closes first.
-void launchRewardIcon(engine::Node& screen, int index) {
-    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
-    engine::Sprite* icon = engine::Sprite::create("icon_zorb_big.png");
-    icon->setPosition(visible.width / 2, visible.height / 2);
-    icon->setScale(3);
-    icon->setOpacity(0);
-    screen.addChild(icon, 999999);
-    const float delay = 0.3f + 0.3f * static_cast<float>(index);
-    icon->runAction(engine::Sequence::create({
-        engine::DelayTime::create(delay),
-        engine::Spawn::create({
-            engine::FadeIn::create(0.3f),
-            engine::EaseIn::create(engine::ScaleTo::create(0.7f, 0.5f), 0.5f),
-            engine::RotateBy::create(0.7f, 360),
-            engine::MoveTo::create(0.7f, {visible.width - 36, visible.height - 36}),
-        }),
-        engine::FadeOut::create(0.2f),
-        engine::RemoveSelf::create(),
-    }));
 }
 
 } // namespace
@@ -177,23 +150,11 @@ void PuzzleWinWindow::display(int pack, int level, int attempts, int powerUps, i
     }
     statsLabel->setString(stats);
 
-    if (engine::Node* screen = getParent()) {
-        for (int i = 0; i < rewardCount; ++i) {
-            launchRewardIcon(*screen, i);
-        }
-    }
+    launchRewardFlight(getParent(), rewardCount);
     chimeCount = 0;
-    if (rewardCount >= 1) {
-        schedule([this](float) { playSound(); }, 0.3f, static_cast<unsigned>(rewardCount - 1), 0,
-                 chimeKey);
-    }
+    scheduleRewardChime(*this, chimeKey, rewardCount, [this] { playSound(); });
 }
 
 void PuzzleWinWindow::playSound() {
-    static const char* const notes[] = {"medias/sounds/glass_c4.ogg", "medias/sounds/glass_e4.ogg",
-                                        "medias/sounds/glass_a5.ogg"};
-    const int note = chimeCount++;
-    if (note < 3) {
-        SoundManager::getSingletonPtr()->play(notes[note]);
-    }
+    playRewardChimeNote(chimeCount++);
 }
