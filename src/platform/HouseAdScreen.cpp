@@ -11,6 +11,7 @@
 #include "engine/media/widgets/Button.h"
 #include "platform/HousePlacements.h"
 #include "scenes/BackgroundLayer.h"
+#include "windows/GameLabels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,14 +19,10 @@
 
 namespace {
 
-const std::string fontFile = "medias/fonts/main-36.fnt";
-
 engine::Label* whiteLabel(const std::string& text, float fontSize, engine::Size box) {
-    engine::Label* label = engine::Label::create(fontFile, text, engine::TextAlignment::Center);
-    label->setFontSize(fontSize);
-    label->setColor(engine::Color3B::white());
-    label->setAlignment(engine::TextAlignment::Center, engine::VerticalAlignment::Center);
-    label->setOverflow(engine::TextOverflow::ShrinkToFit);
+    engine::Label* label =
+        createGameLabel(text, fontSize, engine::Color3B::white(), engine::TextAlignment::Center,
+                        engine::TextOverflow::ShrinkToFit);
     label->setDimensions(box.width, box.height);
     return label;
 }

@@ -7,6 +7,7 @@
 #include "engine/media/nodes/NineSliceSprite.h"
 #include "engine/media/nodes/Sprite.h"
 #include "platform/HousePlacements.h"
+#include "windows/GameLabels.h"
 
 HouseBanner* HouseBanner::create(const std::string& placement) {
     return engine::create<HouseBanner>(placement);
@@ -37,11 +38,8 @@ bool HouseBanner::init(const std::string& name) {
     icon->setPosition(iconCentre);
     addChild(icon);
 
-    textLabel = engine::Label::create("medias/fonts/main-36.fnt", promotionText(*house));
-    textLabel->setFontSize(32);
-    textLabel->setColor(engine::Color3B::white());
-    textLabel->setAlignment(engine::TextAlignment::Left, engine::VerticalAlignment::Center);
-    textLabel->setOverflow(engine::TextOverflow::ShrinkToFit);
+    textLabel = createGameLabel(promotionText(*house), 32, engine::Color3B::white(),
+                                engine::TextAlignment::Left, engine::TextOverflow::ShrinkToFit);
     textLabel->setDimensions(width - height - 20, height - 20);
     textLabel->setPosition(height + (width - height - 20) / 2, height / 2);
     addChild(textLabel);

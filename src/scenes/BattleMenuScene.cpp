@@ -21,6 +21,7 @@
 #include "services/ConfigManager.h"
 #include "views/BoardAnimations.h"
 #include "windows/DialogWindow.h"
+#include "windows/GameLabels.h"
 #include "windows/HintWindow.h"
 #include "windows/PickShapeWindow.h"
 #include "windows/PickSoundWindow.h"
@@ -203,7 +204,7 @@ engine::Widget* BattleMenuScene::createPlayerItem(int seat) {
         playerButtonClicked(sender, kind);
     });
 
-    engine::Label* label = engine::Label::create(menuFont, "");
+    engine::Label* label = engine::Label::create(gameFont, "");
     label->setName("Label");
     label->setAnchorPoint({0, 0.5f});
     label->setPosition(28, 40);

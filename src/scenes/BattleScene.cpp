@@ -12,6 +12,8 @@
 #include "input/TapGestureRecognizer.h"
 #include "model/Grid.h"
 #include "scenes/BackgroundLayer.h"
+#include "scenes/MenuEntries.h"
+#include "scenes/MenuHeader.h"
 #include "services/ConfigManager.h"
 #include "views/BoardAnimations.h"
 #include "views/GridView.h"
@@ -60,28 +62,15 @@ bool BattleScene::init() {
 
     topBar->addChild(engine::Sprite::create("menu_bar.png"), 1);
 
-    engine::Button* menuButton =
-        engine::Button::create("icon_button_normal.png", "icon_button_pushed.png");
-    menuButton->setPosition(36, -35);
-    menuButton->setZoomScale(0.1f);
-    menuButton->setPressedActionEnabled(true);
+    engine::Button* menuButton = createRoundButton(36);
     menuButton->setCascadeColorEnabled(true);
     menuButton->addTouchEventListener([this](engine::Button* sender, engine::TouchPhase kind) {
         menuButtonClicked(sender, kind);
     });
-    engine::Sprite* menuIcon = engine::Sprite::create("icon_menu.png");
-    const engine::Size& buttonSize = menuButton->getContentSize();
-    menuIcon->setPosition(buttonSize.width / 2, buttonSize.height / 2);
-    menuButton->addChild(menuIcon);
+    centreOn(*menuButton, engine::Sprite::create("icon_menu.png"));
     topBar->addChild(menuButton, 1);
 
-    playerLabel = engine::Label::create("medias/fonts/main-36.fnt", "");
-    playerLabel->setFontSize(28);
-    playerLabel->setDimensions(478, 54);
-    playerLabel->setPosition(330, -35);
-    playerLabel->setColor(engine::Color3B::white());
-    playerLabel->setAlignment(engine::TextAlignment::Left, engine::VerticalAlignment::Center);
-    playerLabel->setOverflow(engine::TextOverflow::ShrinkToFit);
+    playerLabel = createBarLabel(478, {330, -35}, engine::TextAlignment::Left);
     topBar->addChild(playerLabel, 2);
 
     windowBackground = WindowBackground::create();

@@ -19,6 +19,7 @@
 #include "scenes/PuzzlePackMenu.h"
 #include "scenes/StoreMenu.h"
 #include "services/ConfigManager.h"
+#include "windows/GameLabels.h"
 
 #include <cstdio>
 

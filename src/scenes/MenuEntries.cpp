@@ -3,7 +3,7 @@
 #include "engine/media/nodes/Label.h"
 #include "engine/media/nodes/Sprite.h"
 #include "engine/media/widgets/Button.h"
-#include "scenes/MenuTexts.h"
+#include "windows/GameLabels.h"
 
 engine::Widget* createListEntry(const std::string& normalFrame, const std::string& pushedFrame,
                                 bool cascadeColor) {
@@ -34,13 +34,13 @@ engine::Widget* createPackEntry(const std::string& namePlaceholder, const std::s
     plate->setCascadeOpacityEnabled(true);
     button->addChild(plate);
 
-    engine::Label* name = engine::Label::create(menuFont, namePlaceholder);
+    engine::Label* name = engine::Label::create(gameFont, namePlaceholder);
     name->setName("PackLabel");
     name->setAnchorPoint({0, 0.5f});
     name->setPosition(86, 45);
     button->addChild(name);
 
-    engine::Label* right = engine::Label::create(menuFont, rightPlaceholder);
+    engine::Label* right = engine::Label::create(gameFont, rightPlaceholder);
     right->setName(rightName);
     right->setAnchorPoint({1, 0.5f});
     right->setPosition(595, 45);

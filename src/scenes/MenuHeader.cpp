@@ -5,7 +5,8 @@
 #include "engine/media/nodes/Label.h"
 #include "engine/media/nodes/Sprite.h"
 #include "engine/media/widgets/Button.h"
-#include "scenes/MenuTexts.h"
+#include "scenes/MenuEntries.h"
+#include "windows/GameLabels.h"
 
 namespace {
 
@@ -41,17 +42,26 @@ bool MenuHeader::init(const std::string& iconFrame, const std::string& title) {
 }
 
 engine::Button* MenuHeader::addRoundButton(float x, const std::string& iconFrame) {
+    engine::Button* round = createRoundButton(x);
+    centreOn(*round, engine::Sprite::create(iconFrame));
+    addChild(round, 1);
+    return round;
+}
+
+engine::Button* createRoundButton(float x) {
     engine::Button* round =
         engine::Button::create("icon_button_normal.png", "icon_button_pushed.png");
     round->setPosition(x, buttonY);
     round->setZoomScale(0.1f);
     round->setPressedActionEnabled(true);
-    engine::Sprite* icon = engine::Sprite::create(iconFrame);
-    const engine::Size& size = round->getContentSize();
-    icon->setPosition(size.width / 2, size.height / 2);
-    round->addChild(icon, 1);
-    addChild(round, 1);
     return round;
+}
+
+engine::Label* createBarLabel(float width, engine::Vec2 centre, engine::TextAlignment alignment) {
+    constexpr float height = 54;
+    return createBoxedLabel(
+        "", 28, engine::Rect(centre.x - width / 2, centre.y - height / 2, width, height), alignment,
+        engine::TextOverflow::ShrinkToFit);
 }
 
 void playMenuClick() {

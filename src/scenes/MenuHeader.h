@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
+#include "engine/media/text/TextLayout.h"
 
 #include <string>
 
@@ -31,6 +33,13 @@ private:
     engine::Label* titleLabel = nullptr;
     engine::Label* subtitleLabel = nullptr;
 };
+
+// A round button of the bar at the top of the menus and play screens, centred at x just below
+// the screen's top edge; its icon goes on it.
+engine::Button* createRoundButton(float x);
+
+// A line of text on the play screens' bar, 54 high, centred at the point.
+engine::Label* createBarLabel(float width, engine::Vec2 centre, engine::TextAlignment alignment);
 
 // The click of a menu's buttons, list entries and back key.
 void playMenuClick();

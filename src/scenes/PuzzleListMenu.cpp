@@ -13,6 +13,7 @@
 #include "scenes/MenuTexts.h"
 #include "scenes/PuzzleScene.h"
 #include "services/ConfigManager.h"
+#include "windows/GameLabels.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ void PuzzleListMenu::createLevelList() {
         engine::Button* button = getEntryButton(entry);
 
         engine::Label* name =
-            engine::Label::create(menuFont, fillNumber(tr("Level %d"), 100 * pack + level + 1, 64));
+            engine::Label::create(gameFont, fillNumber(tr("Level %d"), 100 * pack + level + 1, 64));
         name->setName("Label");
         name->setAnchorPoint({0, 0.5f});
         name->setPosition(58, 29);

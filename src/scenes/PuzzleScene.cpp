@@ -17,51 +17,19 @@
 #include "puzzle/Puzzle.h"
 #include "puzzle/SolverState.h"
 #include "scenes/BackgroundLayer.h"
+#include "scenes/MenuEntries.h"
+#include "scenes/MenuHeader.h"
 #include "services/ConfigManager.h"
 #include "views/GridView.h"
 #include "windows/PuzzleLostWindow.h"
 #include "windows/WindowBackground.h"
 
 #include <cstdio>
-#include <functional>
 
 namespace {
 
-const std::string fontFile = "medias/fonts/main-36.fnt";
 constexpr engine::Color3B bombColor{67, 0, 110};
 constexpr engine::Color3B playColor{0, 0, 30};
-
-engine::Button*
-createRoundButton(float x,
-                  const std::function<void(engine::Button*, engine::TouchPhase)>& handler) {
-    engine::Button* button =
-        engine::Button::create("icon_button_normal.png", "icon_button_pushed.png");
-    button->setPosition(x, -35);
-    button->setZoomScale(0.1f);
-    button->setPressedActionEnabled(true);
-    button->addTouchEventListener(handler);
-    return button;
-}
-
-// A sprite on the middle of its parent.
-engine::Sprite* addCentredSprite(engine::Node& parent, const std::string& frame, int zOrder) {
-    engine::Sprite* sprite = engine::Sprite::create(frame);
-    const engine::Size& size = parent.getContentSize();
-    sprite->setPosition(size.width / 2, size.height / 2);
-    parent.addChild(sprite, zOrder);
-    return sprite;
-}
-
-engine::Label* createBarLabel(float width, engine::Vec2 centre, engine::TextAlignment alignment) {
-    engine::Label* label = engine::Label::create(fontFile, "", alignment);
-    label->setFontSize(28);
-    label->setDimensions(width, 54);
-    label->setPosition(centre);
-    label->setColor(engine::Color3B::white());
-    label->setAlignment(alignment, engine::VerticalAlignment::Center);
-    label->setOverflow(engine::TextOverflow::ShrinkToFit);
-    return label;
-}
 
 std::string levelName(int pack, int level) {
     char text[64];
@@ -114,20 +82,24 @@ void PuzzleScene::buildTopBar() {
     // The bar's picture hangs from its pivot, which the sheet puts at the bar's origin.
     topBar->addChild(engine::Sprite::create("menu_bar.png"), 1);
 
-    engine::Button* menuButton =
-        createRoundButton(36, [this](engine::Button* sender, engine::TouchPhase kind) {
-            menuButtonClicked(sender, kind);
-        });
-    addCentredSprite(*menuButton, "icon_menu.png", 0);
+    engine::Button* menuButton = createRoundButton(36);
+    menuButton->addTouchEventListener([this](engine::Button* sender, engine::TouchPhase kind) {
+        menuButtonClicked(sender, kind);
+    });
+    centreOn(*menuButton, engine::Sprite::create("icon_menu.png"));
     topBar->addChild(menuButton, 1);
 
-    hintButton = createRoundButton(604, [this](engine::Button* sender, engine::TouchPhase kind) {
+    hintButton = createRoundButton(604);
+    hintButton->addTouchEventListener([this](engine::Button* sender, engine::TouchPhase kind) {
         hintButtonClicked(sender, kind);
     });
-    engine::Sprite* zorb = addCentredSprite(*hintButton, "icon_zorb.png", 0);
+    engine::Sprite* zorb = engine::Sprite::create("icon_zorb.png");
+    centreOn(*hintButton, zorb);
     zorb->runAction(engine::RepeatForever::create(engine::Sequence::create(
         {engine::ScaleTo::create(1, 1.1f), engine::ScaleTo::create(1, 1)})));
-    engine::Sprite* glow = addCentredSprite(*hintButton, "icon_button_pushed.png", 1);
+    engine::Sprite* glow = engine::Sprite::create("icon_button_pushed.png");
+    centreOn(*hintButton, glow);
+    glow->setLocalZOrder(1);
     glow->setOpacity(0);
     glow->runAction(engine::RepeatForever::create(
         engine::Sequence::create({engine::FadeIn::create(1), engine::FadeOut::create(1)})));

@@ -11,6 +11,7 @@
 #include "services/ConfigManager.h"
 #include "views/AtomView.h"
 #include "views/GridView.h"
+#include "windows/GameLabels.h"
 #include "windows/PuzzleLostWindow.h"
 
 #include <algorithm>
@@ -31,15 +32,10 @@ engine::Sprite* createHintMarker(int step, int solutionLength) {
     marker->setColor(hintColor);
     marker->setCascadeOpacityEnabled(true);
 
-    engine::Label* number = engine::Label::create(
-        "medias/fonts/main-36.fnt", std::to_string(step + 1), engine::TextAlignment::Center);
-    number->setFontSize(28);
-    number->setDimensions(50, 50);
-    number->setPosition(33, 57);
+    engine::Label* number =
+        createBoxedLabel(std::to_string(step + 1), 28, engine::Rect(8, 32, 50, 50),
+                         engine::TextAlignment::Center, engine::TextOverflow::ShrinkToFit);
     number->setRotation(-angle);
-    number->setColor(engine::Color3B::white());
-    number->setAlignment(engine::TextAlignment::Center, engine::VerticalAlignment::Center);
-    number->setOverflow(engine::TextOverflow::ShrinkToFit);
     marker->addChild(number);
 
     marker->setOpacity(0);

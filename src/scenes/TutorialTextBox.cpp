@@ -6,6 +6,7 @@
 #include "engine/core/IntervalActions.h"
 #include "engine/media/nodes/Label.h"
 #include "engine/media/nodes/NineSliceSprite.h"
+#include "windows/GameLabels.h"
 
 #include <algorithm>
 
@@ -22,12 +23,9 @@ engine::NineSliceSprite* showTutorialTextBox(engine::Node& layer, const std::str
     const float textWidth = 0.8f * visible.width;
 
     engine::Label* label =
-        engine::Label::create("medias/fonts/main-36.fnt", text, engine::TextAlignment::Center);
-    label->setFontSize(28);
+        createGameLabel(text, 28, engine::Color3B::white(), engine::TextAlignment::Center,
+                        engine::TextOverflow::ResizeHeight);
     label->setDimensions(textWidth, 0.5f * visible.height);
-    label->setColor(engine::Color3B::white());
-    label->setAlignment(engine::TextAlignment::Center, engine::VerticalAlignment::Center);
-    label->setOverflow(engine::TextOverflow::ResizeHeight);
 
     const auto lines = static_cast<float>(label->getStringNumLines());
     const float textHeight =

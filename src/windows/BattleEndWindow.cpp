@@ -7,6 +7,7 @@
 #include "engine/media/nodes/Sprite.h"
 #include "engine/media/widgets/Button.h"
 #include "views/BoardAnimations.h"
+#include "windows/GameLabels.h"
 #include "windows/RewardFlight.h"
 
 #include <cstdio>
@@ -28,33 +29,19 @@ bool BattleEndWindow::init() {
     setSize({440, 345});
     setTitleVisible(false);
 
-    messageLabel = engine::Label::create("medias/fonts/main-36.fnt", "");
-    messageLabel->setFontSize(36);
-    messageLabel->setColor(engine::Color3B::white());
-    messageLabel->setAlignment(engine::TextAlignment::Center, engine::VerticalAlignment::Center);
-    messageLabel->setOverflow(engine::TextOverflow::ShrinkToFit);
+    messageLabel = createGameLabel("", 36, engine::Color3B::white(), engine::TextAlignment::Center,
+                                   engine::TextOverflow::ShrinkToFit);
     getFrameSprite()->addChild(messageLabel);
 
-    replayButton = makeButton(0, "icon_replay.png");
+    replayButton = addFrameButton(engine::Button::create("icon_replay.png", "icon_replay.png"), 0);
     replayButton->setScale(0.9f);
-    backButton = makeButton(1, "back_button.png");
+    backButton = addFrameButton(engine::Button::create("back_button.png", "back_button.png"), 1);
 
     trophy = engine::Sprite::create("trophy.png");
     getFrameSprite()->addChild(trophy);
 
     updateGUI();
     return true;
-}
-
-engine::Button* BattleEndWindow::makeButton(int tag, const char* picture) {
-    engine::Button* button = engine::Button::create(picture, picture);
-    button->setTag(tag);
-    button->setNineSliceEnabled(false);
-    button->setZoomScale(0.05f);
-    button->setPressedActionEnabled(true);
-    listenToButton(button);
-    getFrameSprite()->addChild(button);
-    return button;
 }
 
 void BattleEndWindow::updateGUI() {

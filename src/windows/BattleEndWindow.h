@@ -28,8 +28,6 @@ public:
     int getChimeCount() const { return chimeCount; }
 
 private:
-    engine::Button* makeButton(int tag, const char* picture);
-
     engine::Label* messageLabel = nullptr;
     engine::Button* replayButton = nullptr;
     engine::Button* backButton = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/media/nodes/Label.h"
 #include "engine/media/nodes/NineSliceSprite.h"
+#include "windows/GameLabels.h"
 
 DialogWindow* DialogWindow::create() {
     return engine::create<DialogWindow>();
@@ -11,12 +12,8 @@ bool DialogWindow::init() {
     if (!Window::init()) {
         return false;
     }
-    textLabel =
-        engine::Label::create("medias/fonts/main-36.fnt", "Title", engine::TextAlignment::Center);
-    textLabel->setFontSize(24);
-    textLabel->setColor(engine::Color3B::white());
-    textLabel->setAlignment(engine::TextAlignment::Center, engine::VerticalAlignment::Center);
-    textLabel->setOverflow(engine::TextOverflow::ShrinkToFit);
+    textLabel = createGameLabel("Title", 24, engine::Color3B::white(),
+                                engine::TextAlignment::Center, engine::TextOverflow::ShrinkToFit);
     getFrameSprite()->addChild(textLabel);
     updateGUI();
     return true;
@@ -37,6 +34,5 @@ void DialogWindow::updateGUI() {
     }
     const engine::Rect& content = getContentRect();
     textLabel->setFontSize(36);
-    textLabel->setPosition(content.getMidX(), content.getMidY());
-    textLabel->setDimensions(content.size.width, content.size.height);
+    placeLabel(*textLabel, content);
 }

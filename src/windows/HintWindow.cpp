@@ -6,6 +6,7 @@
 #include "engine/media/nodes/NineSliceSprite.h"
 #include "engine/media/widgets/Button.h"
 #include "services/ConfigManager.h"
+#include "windows/GameLabels.h"
 #include "windows/ItemTile.h"
 
 #include <cstdio>
@@ -13,17 +14,12 @@
 
 namespace {
 
-const std::string fontFile = "medias/fonts/main-36.fnt";
 // The room a custom text takes under the question.
 constexpr float customTextRoom = 80;
 
 engine::Label* createCentredLabel(const std::string& text, const engine::Color3B& colour) {
-    engine::Label* label = engine::Label::create(fontFile, text, engine::TextAlignment::Center);
-    label->setFontSize(32);
-    label->setColor(colour);
-    label->setAlignment(engine::TextAlignment::Center, engine::VerticalAlignment::Center);
-    label->setOverflow(engine::TextOverflow::ShrinkToFit);
-    return label;
+    return createGameLabel(text, 32, colour, engine::TextAlignment::Center,
+                           engine::TextOverflow::ShrinkToFit);
 }
 
 std::string formatted(const std::string& format, int value) {
@@ -56,11 +52,11 @@ bool HintWindow::init() {
     customTextLabel = createCentredLabel("", {198, 108, 255});
     frame->addChild(customTextLabel);
 
-    yesButton = createPictureButton("yes.png", 1);
+    yesButton = addFrameButton(engine::Button::create("yes.png"), 1);
     yesButton->setColor({184, 247, 92});
-    noButton = createPictureButton("no.png", 0);
+    noButton = addFrameButton(engine::Button::create("no.png"), 0);
     noButton->setColor({249, 136, 136});
-    closeButton = createPictureButton("close_button.png", 0);
+    closeButton = addFrameButton(engine::Button::create("close_button.png"), 0);
 
     videoItem = createItemButton(priceTile(5), {184, 247, 92}, "icon_ad_big.png");
     videoItem->setTag(ConfigManager::RewardedVideoOffer);
@@ -71,17 +67,6 @@ bool HintWindow::init() {
     updateGUI();
     scheduleUpdate();
     return true;
-}
-
-engine::Button* HintWindow::createPictureButton(const std::string& frame, int tag) {
-    engine::Button* button = engine::Button::create(frame);
-    button->setTag(tag);
-    button->setNineSliceEnabled(false);
-    button->setZoomScale(0.05f);
-    button->setPressedActionEnabled(true);
-    listenToButton(button);
-    getFrameSprite()->addChild(button);
-    return button;
 }
 
 engine::Button* HintWindow::createItemButton(const std::string& text, const engine::Color3B& colour,

@@ -43,7 +43,6 @@ public:
 private:
     engine::Button* createItemButton(const std::string& text, const engine::Color3B& colour,
                                      const std::string& iconFrame);
-    engine::Button* createPictureButton(const std::string& frame, int tag);
     void refresh();
 
     engine::Label* messageLabel = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/media/nodes/Label.h"
 #include "engine/media/nodes/Sprite.h"
 #include "engine/media/widgets/Button.h"
+#include "windows/GameLabels.h"
 
 namespace {
 constexpr float tileWidth = 109;
@@ -39,11 +40,7 @@ engine::Button* createItemTile(const std::string& text, const engine::Color3B& c
 
     const engine::Size& topSize = top->getContentSize();
     engine::Label* label =
-        engine::Label::create("medias/fonts/main-36.fnt", text, engine::TextAlignment::Center);
-    label->setFontSize(24);
-    label->setColor({80, 80, 80});
-    label->setAlignment(engine::TextAlignment::Center, engine::VerticalAlignment::Center);
-    label->setOverflow(style.labelOverflow);
+        createGameLabel(text, 24, {80, 80, 80}, engine::TextAlignment::Center, style.labelOverflow);
     label->setDimensions(topSize.width - style.labelWidthInset,
                          topSize.height - style.labelHeightInset);
     label->setPosition(topSize.width / 2, topSize.height / 2);

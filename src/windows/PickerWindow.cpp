@@ -7,6 +7,7 @@
 #include "engine/media/nodes/Sprite.h"
 #include "engine/media/widgets/Button.h"
 #include "services/ConfigManager.h"
+#include "windows/GameLabels.h"
 #include "windows/HintWindow.h"
 #include "windows/WindowBackground.h"
 #include "windows/WindowOpening.h"
@@ -40,13 +41,8 @@ bool PickerWindow::init() {
         itemList->pushBackItem(createEntry(item));
     }
 
-    closeButton = engine::Button::create("close_button.png", "close_button.png");
-    closeButton->setTag(-1);
-    closeButton->setNineSliceEnabled(false);
-    closeButton->setZoomScale(0.05f);
-    closeButton->setPressedActionEnabled(true);
-    listenToButton(closeButton);
-    getFrameSprite()->addChild(closeButton);
+    closeButton =
+        addFrameButton(engine::Button::create("close_button.png", "close_button.png"), -1);
 
     // Centred on the picker, which its owner places at the screen centre.
     windowBackground = WindowBackground::create();
@@ -63,14 +59,9 @@ engine::Node* PickerWindow::createEntry(int item) {
     button->setCascadeOpacityEnabled(true);
     button->setName("Button");
 
-    engine::Label* name = engine::Label::create("medias/fonts/main-36.fnt", getItemName(item));
-    name->setFontSize(48);
-    name->setColor(engine::Color3B::white());
-    name->setAlignment(engine::TextAlignment::Left, engine::VerticalAlignment::Center);
-    name->setOverflow(engine::TextOverflow::ShrinkToFit);
-    const engine::Rect nameBox(116, 31, 405, 59);
-    name->setPosition(nameBox.getMidX(), nameBox.getMidY());
-    name->setDimensions(nameBox.size.width, nameBox.size.height);
+    engine::Label* name =
+        createBoxedLabel(getItemName(item), 48, engine::Rect(116, 31, 405, 59),
+                         engine::TextAlignment::Left, engine::TextOverflow::ShrinkToFit);
     name->setName("ButtonLabel");
     button->addChild(name, 2);
 

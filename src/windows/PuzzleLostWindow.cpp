@@ -5,6 +5,7 @@
 #include "engine/media/nodes/NineSliceSprite.h"
 #include "engine/media/widgets/Button.h"
 #include "services/ConfigManager.h"
+#include "windows/GameLabels.h"
 #include "windows/ItemTile.h"
 
 #include <algorithm>
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace {
-
-const std::string fontFile = "medias/fonts/main-36.fnt";
 
 std::string numbered(const char* format, int value) {
     char text[32];
@@ -38,22 +37,17 @@ bool PuzzleLostWindow::init() {
     }
     engine::Node* frame = getFrameSprite();
 
-    messageLabel = engine::Label::create(fontFile, "Title", engine::TextAlignment::Center);
-    messageLabel->setFontSize(32);
-    messageLabel->setColor(engine::Color3B::white());
-    messageLabel->setAlignment(engine::TextAlignment::Center, engine::VerticalAlignment::Center);
-    messageLabel->setOverflow(engine::TextOverflow::ShrinkToFit);
+    messageLabel =
+        createGameLabel("Title", 32, engine::Color3B::white(), engine::TextAlignment::Center,
+                        engine::TextOverflow::ShrinkToFit);
     frame->addChild(messageLabel);
 
-    balanceLabel = engine::Label::create(fontFile, "", engine::TextAlignment::Left);
-    balanceLabel->setFontSize(24);
-    balanceLabel->setColor(engine::Color3B::white());
-    balanceLabel->setAlignment(engine::TextAlignment::Left, engine::VerticalAlignment::Center);
-    balanceLabel->setOverflow(engine::TextOverflow::ResizeHeight);
+    balanceLabel = createGameLabel("", 24, engine::Color3B::white(), engine::TextAlignment::Left,
+                                   engine::TextOverflow::ResizeHeight);
     frame->addChild(balanceLabel);
 
-    replayButton = createPictureButton("icon_replay.png", 0);
-    closeButton = createPictureButton("close_button.png", 8);
+    replayButton = addFrameButton(engine::Button::create("icon_replay.png"), 0);
+    closeButton = addFrameButton(engine::Button::create("close_button.png"), 8);
 
     videoItem = createItemButton(numbered("+%d@", 5), {184, 247, 92}, "icon_ad_big.png", 1);
     shareItem = createItemButton(numbered("+%d@", 20), {109, 132, 180}, "icon_facebook_big.png", 2);
@@ -64,10 +58,8 @@ bool PuzzleLostWindow::init() {
 
     engine::Node* hintIcon = hintItem->getChildByName("Content")->getChildByName("Icon");
     const engine::Size& iconSize = hintIcon->getContentSize();
-    hintStepLabel = engine::Label::create(fontFile, "", engine::TextAlignment::Center);
-    hintStepLabel->setFontSize(28);
-    hintStepLabel->setColor({80, 80, 80});
-    hintStepLabel->setAlignment(engine::TextAlignment::Center, engine::VerticalAlignment::Center);
+    hintStepLabel = createGameLabel("", 28, {80, 80, 80}, engine::TextAlignment::Center,
+                                    engine::TextOverflow::None);
     hintStepLabel->setPosition(iconSize.width / 2, iconSize.height / 2 + 10);
     hintStepLabel->setDimensions(iconSize.width, iconSize.height);
     hintIcon->addChild(hintStepLabel);
@@ -76,17 +68,6 @@ bool PuzzleLostWindow::init() {
     updateGUI();
     scheduleUpdate();
     return true;
-}
-
-engine::Button* PuzzleLostWindow::createPictureButton(const std::string& frame, int tag) {
-    engine::Button* button = engine::Button::create(frame);
-    button->setTag(tag);
-    button->setNineSliceEnabled(false);
-    button->setZoomScale(0.05f);
-    button->setPressedActionEnabled(true);
-    listenToButton(button);
-    getFrameSprite()->addChild(button);
-    return button;
 }
 
 engine::Button* PuzzleLostWindow::createItemButton(const std::string& text,

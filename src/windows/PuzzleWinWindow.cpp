@@ -7,6 +7,7 @@
 #include "engine/media/nodes/NineSliceSprite.h"
 #include "engine/media/nodes/Sprite.h"
 #include "engine/media/widgets/Button.h"
+#include "windows/GameLabels.h"
 #include "windows/RewardFlight.h"
 
 #include <cstdio>
@@ -14,7 +15,6 @@
 
 namespace {
 
-const std::string fontFile = "medias/fonts/main-36.fnt";
 const std::string chimeKey = "PuzzleWinSoundSelector";
 
 struct RankLook {
@@ -43,16 +43,6 @@ RankLook rankLook(PuzzleWinWindow::Rank rank) {
              tr("Wow! You solved it before this rock!")}};
 }
 
-engine::Label* createLabel(float fontSize, const engine::Color3B& colour,
-                           engine::TextAlignment alignment) {
-    engine::Label* label = engine::Label::create(fontFile, "", alignment);
-    label->setFontSize(fontSize);
-    label->setColor(colour);
-    label->setAlignment(alignment, engine::VerticalAlignment::Center);
-    label->setOverflow(engine::TextOverflow::ShrinkToFit);
-    return label;
-}
-
 } // namespace
 
 PuzzleWinWindow* PuzzleWinWindow::create() {
@@ -66,33 +56,25 @@ bool PuzzleWinWindow::init() {
     setTitle("");
     engine::Node* frame = getFrameSprite();
 
-    messageLabel = createLabel(36, engine::Color3B::white(), engine::TextAlignment::Center);
+    messageLabel = createGameLabel("", 36, engine::Color3B::white(), engine::TextAlignment::Center,
+                                   engine::TextOverflow::ShrinkToFit);
     frame->addChild(messageLabel);
-    statsLabel = createLabel(24, {135, 135, 135}, engine::TextAlignment::Left);
+    statsLabel = createGameLabel("", 24, {135, 135, 135}, engine::TextAlignment::Left,
+                                 engine::TextOverflow::ShrinkToFit);
     frame->addChild(statsLabel);
 
-    replayButton = createPictureButton("icon_replay.png", 0);
+    replayButton = addFrameButton(engine::Button::create("icon_replay.png", "icon_replay.png"), 0);
     replayButton->setScale(0.9f);
-    nextButton = createPictureButton("next_button.png", 1);
+    nextButton = addFrameButton(engine::Button::create("next_button.png", "next_button.png"), 1);
     nextButton->runAction(engine::RepeatForever::create(engine::Sequence::create(
         {engine::ScaleTo::create(1, 0.95f), engine::ScaleTo::create(1, 1.05f)})));
-    shareButton = createPictureButton("icon_facebook_big.png", 2);
+    shareButton =
+        addFrameButton(engine::Button::create("icon_facebook_big.png", "icon_facebook_big.png"), 2);
     shareButton->setScale(0.9f);
 
     setSize({460, 420});
     updateGUI();
     return true;
-}
-
-engine::Button* PuzzleWinWindow::createPictureButton(const std::string& frame, int tag) {
-    engine::Button* button = engine::Button::create(frame, frame);
-    button->setTag(tag);
-    button->setNineSliceEnabled(false);
-    button->setZoomScale(0.05f);
-    button->setPressedActionEnabled(true);
-    listenToButton(button);
-    getFrameSprite()->addChild(button);
-    return button;
 }
 
 engine::Vec2 PuzzleWinWindow::rankPicturePosition() const {

@@ -38,7 +38,6 @@ public:
     engine::Sprite* getRankPicture() const { return rankPicture; }
 
 private:
-    engine::Button* createPictureButton(const std::string& frame, int tag);
     engine::Vec2 rankPicturePosition() const;
 
     engine::Label* messageLabel = nullptr;

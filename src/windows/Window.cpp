@@ -4,19 +4,8 @@
 #include "engine/media/nodes/Label.h"
 #include "engine/media/nodes/NineSliceSprite.h"
 #include "engine/media/widgets/Button.h"
+#include "windows/GameLabels.h"
 #include "windows/WindowDelegate.h"
-
-namespace {
-
-const std::string fontFile = "medias/fonts/main-36.fnt";
-
-// A label in the game's font, centred both ways on the rectangle and sized to it.
-void placeLabel(engine::Label& label, const engine::Rect& rect) {
-    label.setPosition(rect.getMidX(), rect.getMidY());
-    label.setDimensions(rect.size.width, rect.size.height);
-}
-
-} // namespace
 
 Window* Window::create() {
     return engine::create<Window>();
@@ -38,11 +27,8 @@ bool Window::init() {
     titleBar->setCascadeColorEnabled(true);
     frameSprite->addChild(titleBar);
 
-    titleLabel = engine::Label::create(fontFile, "Title", engine::TextAlignment::Center);
-    titleLabel->setFontSize(24);
-    titleLabel->setColor(engine::Color3B::black());
-    titleLabel->setAlignment(engine::TextAlignment::Center, engine::VerticalAlignment::Center);
-    titleLabel->setOverflow(engine::TextOverflow::ResizeHeight);
+    titleLabel = createGameLabel("Title", 24, engine::Color3B::black(),
+                                 engine::TextAlignment::Center, engine::TextOverflow::ResizeHeight);
     titleBar->addChild(titleLabel);
 
     buttonRow = engine::Node::create();
@@ -136,14 +122,9 @@ void Window::createButtons() {
         button->setCascadeColorEnabled(true);
         buttonRow->addChild(button);
 
-        engine::Label* caption =
-            engine::Label::create(fontFile, buttonCaptions[i], engine::TextAlignment::Center);
-        caption->setFontSize(36);
-        caption->setColor(engine::Color3B::white());
-        caption->setAlignment(engine::TextAlignment::Center, engine::VerticalAlignment::Center);
-        caption->setOverflow(engine::TextOverflow::ShrinkToFit);
-        placeLabel(*caption, engine::Rect(20, 10, width - 40, 40));
-        button->addChild(caption);
+        button->addChild(
+            createBoxedLabel(buttonCaptions[i], 36, engine::Rect(20, 10, width - 40, 40),
+                             engine::TextAlignment::Center, engine::TextOverflow::ShrinkToFit));
     }
 }
 
@@ -151,6 +132,16 @@ void Window::buttonClicked(engine::Button* sender, engine::TouchPhase kind) {
     if (delegate != nullptr) {
         delegate->windowButtonClicked(this, sender->getTag(), kind);
     }
+}
+
+engine::Button* Window::addFrameButton(engine::Button* button, int tag) {
+    button->setTag(tag);
+    button->setNineSliceEnabled(false);
+    button->setZoomScale(0.05f);
+    button->setPressedActionEnabled(true);
+    listenToButton(button);
+    frameSprite->addChild(button);
+    return button;
 }
 
 void Window::listenToButton(engine::Button* button) {

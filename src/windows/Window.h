@@ -53,6 +53,9 @@ public:
 protected:
     // Makes a button of the window: pressing it reports to the delegate with the tag.
     void listenToButton(engine::Button* button);
+    // Puts a picture button of the window's own on the frame: it reports its tag, keeps its
+    // picture unstretched and swells a little while pressed.
+    engine::Button* addFrameButton(engine::Button* button, int tag);
 
 private:
     engine::Size size;
