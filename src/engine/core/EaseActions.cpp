@@ -4,8 +4,8 @@
 
 namespace engine {
 
-ActionEase::ActionEase(FiniteTimeAction* inner)
-    : FiniteTimeAction(inner->getDuration()), action(inner) {
+ActionEase::ActionEase(FiniteTimeAction* inner, Curve curve, float setting)
+    : FiniteTimeAction(inner->getDuration()), action(inner), curve(curve), setting(setting) {
     action->retain();
 }
 
@@ -24,47 +24,28 @@ void ActionEase::stop() {
 }
 
 void ActionEase::update(float t) {
-    action->update(ease(t));
+    action->update(curve(t, setting));
 }
 
 EaseIn* EaseIn::create(FiniteTimeAction* action, float rate) {
-    return autoreleased(new EaseIn(action, rate));
-}
-
-float EaseIn::ease(float t) const {
-    return easing::in(t, rate);
+    return autoreleased(new EaseIn(action, easing::in, rate));
 }
 
 EaseOut* EaseOut::create(FiniteTimeAction* action, float rate) {
-    return autoreleased(new EaseOut(action, rate));
-}
-
-float EaseOut::ease(float t) const {
-    return easing::out(t, rate);
+    return autoreleased(new EaseOut(action, easing::out, rate));
 }
 
 EaseInOut* EaseInOut::create(FiniteTimeAction* action, float rate) {
-    return autoreleased(new EaseInOut(action, rate));
-}
-
-float EaseInOut::ease(float t) const {
-    return easing::inOut(t, rate);
+    return autoreleased(new EaseInOut(action, easing::inOut, rate));
 }
 
 EaseBackOut* EaseBackOut::create(FiniteTimeAction* action) {
-    return autoreleased(new EaseBackOut(action));
-}
-
-float EaseBackOut::ease(float t) const {
-    return easing::backOut(t);
+    return autoreleased(new EaseBackOut(
+        action, [](float t, float) { return easing::backOut(t); }, 0));
 }
 
 EaseElasticOut* EaseElasticOut::create(FiniteTimeAction* action, float period) {
-    return autoreleased(new EaseElasticOut(action, period));
-}
-
-float EaseElasticOut::ease(float t) const {
-    return easing::elasticOut(t, period);
+    return autoreleased(new EaseElasticOut(action, easing::elasticOut, period));
 }
 
 } // namespace engine

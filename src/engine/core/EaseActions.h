@@ -13,11 +13,15 @@ public:
     void update(float t) override;
 
 protected:
-    explicit ActionEase(FiniteTimeAction* action);
-    virtual float ease(float t) const = 0;
+    // A curve of progress and one setting of its shape (a rate, a period).
+    using Curve = float (*)(float t, float setting);
+
+    ActionEase(FiniteTimeAction* action, Curve curve, float setting);
 
 private:
     FiniteTimeAction* action;
+    Curve curve;
+    float setting;
 };
 
 class EaseIn : public ActionEase {
@@ -25,9 +29,7 @@ public:
     static EaseIn* create(FiniteTimeAction* action, float rate);
 
 private:
-    EaseIn(FiniteTimeAction* action, float rate) : ActionEase(action), rate(rate) {}
-    float ease(float t) const override;
-    float rate;
+    using ActionEase::ActionEase;
 };
 
 class EaseOut : public ActionEase {
@@ -35,9 +37,7 @@ public:
     static EaseOut* create(FiniteTimeAction* action, float rate);
 
 private:
-    EaseOut(FiniteTimeAction* action, float rate) : ActionEase(action), rate(rate) {}
-    float ease(float t) const override;
-    float rate;
+    using ActionEase::ActionEase;
 };
 
 class EaseInOut : public ActionEase {
@@ -45,9 +45,7 @@ public:
     static EaseInOut* create(FiniteTimeAction* action, float rate);
 
 private:
-    EaseInOut(FiniteTimeAction* action, float rate) : ActionEase(action), rate(rate) {}
-    float ease(float t) const override;
-    float rate;
+    using ActionEase::ActionEase;
 };
 
 class EaseBackOut : public ActionEase {
@@ -55,8 +53,7 @@ public:
     static EaseBackOut* create(FiniteTimeAction* action);
 
 private:
-    explicit EaseBackOut(FiniteTimeAction* action) : ActionEase(action) {}
-    float ease(float t) const override;
+    using ActionEase::ActionEase;
 };
 
 class EaseElasticOut : public ActionEase {
@@ -64,9 +61,7 @@ public:
     static EaseElasticOut* create(FiniteTimeAction* action, float period = 0.3f);
 
 private:
-    EaseElasticOut(FiniteTimeAction* action, float period) : ActionEase(action), period(period) {}
-    float ease(float t) const override;
-    float period;
+    using ActionEase::ActionEase;
 };
 
 } // namespace engine

@@ -88,22 +88,6 @@ void ScaleBy::startWithTarget(Node* node) {
     endY = startY * factorY;
 }
 
-RotateTo* RotateTo::create(float duration, float degrees) {
-    return autoreleased(new RotateTo(duration, degrees));
-}
-
-void RotateTo::startWithTarget(Node* node) {
-    FiniteTimeAction::startWithTarget(node);
-    start = node->getRotation();
-    turn = std::remainder(end - start, 360.0f);
-}
-
-void RotateTo::update(float t) {
-    if (target != nullptr) {
-        target->setRotation(start + turn * t);
-    }
-}
-
 RotateBy* RotateBy::create(float duration, float degrees) {
     return autoreleased(new RotateBy(duration, degrees));
 }
@@ -117,6 +101,15 @@ void RotateBy::update(float t) {
     if (target != nullptr) {
         target->setRotation(start + turn * t);
     }
+}
+
+RotateTo* RotateTo::create(float duration, float degrees) {
+    return autoreleased(new RotateTo(duration, degrees));
+}
+
+void RotateTo::startWithTarget(Node* node) {
+    RotateBy::startWithTarget(node);
+    turn = std::remainder(end - start, 360.0f);
 }
 
 FadeTo* FadeTo::create(float duration, std::uint8_t opacity) {

@@ -69,30 +69,28 @@ private:
     float factorY;
 };
 
-// Turns to an angle (degrees, clockwise) the short way round: from 350 to 10 it turns by 20.
-class RotateTo : public FiniteTimeAction {
-public:
-    static RotateTo* create(float duration, float degrees);
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
-
-private:
-    RotateTo(float duration, float end) : FiniteTimeAction(duration), end(end) {}
-    float end;
-    float start = 0;
-    float turn = 0;
-};
-
+// Turns by an angle (degrees, clockwise).
 class RotateBy : public FiniteTimeAction {
 public:
     static RotateBy* create(float duration, float degrees);
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+protected:
     RotateBy(float duration, float turn) : FiniteTimeAction(duration), turn(turn) {}
     float turn;
     float start = 0;
+};
+
+// Turns to an angle the short way round: from 350 to 10 it turns by 20.
+class RotateTo : public RotateBy {
+public:
+    static RotateTo* create(float duration, float degrees);
+    void startWithTarget(Node* target) override;
+
+private:
+    RotateTo(float duration, float end) : RotateBy(duration, 0), end(end) {}
+    float end;
 };
 
 class FadeTo : public FiniteTimeAction {

@@ -175,6 +175,51 @@ private:
         return decoded;
     }
 
+    // The entries of a dict (key, value) or an array (value) up to the container's closing tag,
+    // into `container`; false unless every entry reads and the container closes by its name.
+    bool readEntries(std::string_view name, PropertyListValue& container, int depth) {
+        const bool dictionary = container.kind == PropertyListValue::Kind::Dictionary;
+        while (true) {
+            std::optional<Tag> next = nextTag();
+            if (!next) {
+                return false;
+            }
+            if (next->closing) {
+                return next->name == name;
+            }
+            if (dictionary) {
+                std::optional<std::string> key = keyStartingWith(*next);
+                if (!key) {
+                    return false;
+                }
+                container.keys.push_back(std::move(*key));
+                next = nextTag();
+                if (!next) {
+                    return false;
+                }
+            }
+            std::optional<PropertyListValue> entry = valueStartingWith(*next, depth);
+            if (!entry) {
+                return false;
+            }
+            container.values.push_back(std::move(*entry));
+        }
+    }
+
+    std::optional<std::string> keyStartingWith(const Tag& tag) {
+        if (tag.name != "key") {
+            return std::nullopt;
+        }
+        if (tag.selfClosing) {
+            return std::string();
+        }
+        std::optional<std::string> key = text();
+        if (!key || !closes("key")) {
+            return std::nullopt;
+        }
+        return key;
+    }
+
     std::optional<PropertyListValue> valueStartingWith(const Tag& tag, int depth) {
         if (tag.closing || depth > deepestNesting) {
             return std::nullopt;
@@ -188,67 +233,13 @@ private:
             }
             return value;
         }
-        if (tag.name == "dict") {
-            value.kind = PropertyListValue::Kind::Dictionary;
-            if (tag.selfClosing) {
-                return value;
+        if (tag.name == "dict" || tag.name == "array") {
+            value.kind = tag.name == "dict" ? PropertyListValue::Kind::Dictionary
+                                            : PropertyListValue::Kind::Array;
+            if (!tag.selfClosing && !readEntries(tag.name, value, depth + 1)) {
+                return std::nullopt;
             }
-            while (true) {
-                std::optional<Tag> next = nextTag();
-                if (!next) {
-                    return std::nullopt;
-                }
-                if (next->closing) {
-                    if (next->name != "dict") {
-                        return std::nullopt;
-                    }
-                    return value;
-                }
-                if (next->name != "key") {
-                    return std::nullopt;
-                }
-                std::string key;
-                if (!next->selfClosing) {
-                    std::optional<std::string> keyText = text();
-                    if (!keyText || !closes("key")) {
-                        return std::nullopt;
-                    }
-                    key = std::move(*keyText);
-                }
-                std::optional<Tag> valueTag = nextTag();
-                if (!valueTag) {
-                    return std::nullopt;
-                }
-                std::optional<PropertyListValue> entry = valueStartingWith(*valueTag, depth + 1);
-                if (!entry) {
-                    return std::nullopt;
-                }
-                value.keys.push_back(std::move(key));
-                value.values.push_back(std::move(*entry));
-            }
-        }
-        if (tag.name == "array") {
-            value.kind = PropertyListValue::Kind::Array;
-            if (tag.selfClosing) {
-                return value;
-            }
-            while (true) {
-                std::optional<Tag> next = nextTag();
-                if (!next) {
-                    return std::nullopt;
-                }
-                if (next->closing) {
-                    if (next->name != "array") {
-                        return std::nullopt;
-                    }
-                    return value;
-                }
-                std::optional<PropertyListValue> item = valueStartingWith(*next, depth + 1);
-                if (!item) {
-                    return std::nullopt;
-                }
-                value.values.push_back(std::move(*item));
-            }
+            return value;
         }
         if (tag.name == "string" || tag.name == "integer" || tag.name == "real" ||
             tag.name == "date" || tag.name == "data") {
