@@ -76,9 +76,7 @@ void drawCircles(Canvas& canvas, std::uint64_t seed, int count) {
         cairo_pattern_add_color_stop_rgba(disc, 1, tone.r, tone.g, tone.b, 0);
         cairo_new_sub_path(cr);
         cairo_arc(cr, x, y, radius, 0, 2 * pi);
-        cairo_set_source(cr, disc);
-        cairo_fill(cr);
-        cairo_pattern_destroy(disc);
+        fillWithPattern(cr, disc);
     }
     canvas.blur(1.5);
 }

@@ -122,9 +122,7 @@ void drawAuraFront(Canvas& canvas, int stage, double radius, SparkStyle style) {
         const PathFunction ring = [&](cairo_t* c) { circlePath(c, mid, mid, orbit); };
         strokeGlow(canvas, ring, 4, palette::white, 0.8, 3);
         ring(cr);
-        setColour(cr, palette::white, 0.45 + 0.12 * stage);
-        cairo_set_line_width(cr, stage == 4 ? 3 : 2);
-        cairo_stroke(cr);
+        strokePath(cr, stage == 4 ? 3 : 2, palette::white, 0.45 + 0.12 * stage);
     }
     if (stage >= 3) {
         const int count = stage == 3 ? 4 : 8;
@@ -159,18 +157,14 @@ void drawSphere(cairo_t* cr, double cx, double cy, double radius, double shade =
     cairo_pattern_add_color_stop_rgba(body, 0.5, 0.93 * shade, 0.96 * shade, shade, 1);
     cairo_pattern_add_color_stop_rgba(body, 1, 0.74 * shade, 0.82 * shade, 0.95 * shade, 1);
     circlePath(cr, cx, cy, radius);
-    cairo_set_source(cr, body);
-    cairo_fill(cr);
-    cairo_pattern_destroy(body);
+    fillWithPattern(cr, body);
 }
 
 void drawOrb(Canvas& canvas, int stage, double radius) {
     cairo_t* cr = canvas.cr();
     drawSphere(cr, mid, mid, radius);
     circlePath(cr, mid, mid, radius - 1.5);
-    setColour(cr, palette::white, 0.9);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    strokePath(cr, 2.5, palette::white, 0.9);
     // An inner swirl that tightens as the cell fills with energy.
     cairo_set_line_width(cr, 3);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -196,9 +190,7 @@ void drawStar(Canvas& canvas, int stage, double radius) {
     cairo_set_line_width(cr, 7);
     cairo_stroke(cr);
     body(cr);
-    setColour(cr, palette::white);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    strokePath(cr, 2.5, palette::white);
     // The bolt at its heart grows brighter and larger with each hit.
     const double k = radius / 40 * (0.85 + 0.05 * stage);
     const PathFunction bolt = [&](cairo_t* c) {
@@ -224,13 +216,9 @@ void drawNumber(Canvas& canvas, int stage, double radius) {
         cairo_pattern_create_radial(mid, mid - radius * 0.4, 0, mid, mid, radius);
     cairo_pattern_add_color_stop_rgba(fill, 0, 1, 1, 1, 0.5);
     cairo_pattern_add_color_stop_rgba(fill, 1, 1, 1, 1, 0.16);
-    cairo_set_source(cr, fill);
-    cairo_fill(cr);
-    cairo_pattern_destroy(fill);
+    fillWithPattern(cr, fill);
     circlePath(cr, mid, mid, radius - 2);
-    setColour(cr, palette::white);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    strokePath(cr, 4, palette::white);
     const std::string digit(1, static_cast<char>('0' + 5 - stage));
     const double size = radius * 1.55;
     centredTextPath(cr, roundedTypeface(), digit, size, mid, mid);
@@ -268,18 +256,14 @@ void drawBiology(Canvas& canvas, int stage, double radius) {
     membrane(cr);
     setColour(cr, palette::white, 0.3);
     cairo_fill_preserve(cr);
-    setColour(cr, palette::white);
-    cairo_set_line_width(cr, 4.5);
-    cairo_stroke(cr);
+    strokePath(cr, 4.5, palette::white);
     cairo_save(cr);
     cairo_translate(cr, mid, mid);
     cairo_scale(cr, 0.86, 0.86);
     cairo_translate(cr, -mid, -mid);
     membrane(cr);
     cairo_restore(cr);
-    setColour(cr, palette::white, 0.45);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    strokePath(cr, 1.5, palette::white, 0.45);
 
     // Granules scattered through the cytoplasm.
     Jitter jitter(11 + static_cast<std::uint64_t>(stage));
@@ -302,9 +286,7 @@ void drawBiology(Canvas& canvas, int stage, double radius) {
                     radius * 0.09);
         setColour(cr, Colour{0.85, 0.88, 0.95}, 0.95);
         cairo_fill_preserve(cr);
-        setColour(cr, palette::night, 0.45);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
+        strokePath(cr, 1.5, palette::night, 0.45);
         cairo_move_to(cr, -radius * 0.16, 0);
         for (int k = 1; k <= 6; ++k) {
             cairo_line_to(cr, -radius * 0.16 + k * radius * 0.053,
@@ -328,9 +310,7 @@ void drawBiology(Canvas& canvas, int stage, double radius) {
         cairo_set_source(cr, fill);
         cairo_fill_preserve(cr);
         cairo_pattern_destroy(fill);
-        setColour(cr, palette::night, 0.5);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        strokePath(cr, 2, palette::night, 0.5);
         circlePath(cr, cx + rx * 0.2, cy - ry * 0.1, std::min(rx, ry) * 0.3);
         setColour(cr, palette::night, 0.4);
         cairo_fill(cr);
@@ -364,9 +344,7 @@ void drawAtomShape(Canvas& canvas, int stage, double radius) {
         };
         strokeGlow(canvas, orbit, 4, palette::white, 0.6, 2.5);
         orbit(cr);
-        setColour(cr, palette::white, 0.9);
-        cairo_set_line_width(cr, 2.6);
-        cairo_stroke(cr);
+        strokePath(cr, 2.6, palette::white, 0.9);
     }
     // The nucleus: seven particles, light and shaded in turn.
     const double particle = radius * 0.17;
@@ -402,13 +380,9 @@ void drawEmojiCell(Canvas& canvas, double radius, char32_t emoji) {
         cairo_pattern_create_radial(mid, mid - bubble * 0.5, 0, mid, mid, bubble);
     cairo_pattern_add_color_stop_rgba(fill, 0, 1, 1, 1, 0.42);
     cairo_pattern_add_color_stop_rgba(fill, 1, 1, 1, 1, 0.12);
-    cairo_set_source(cr, fill);
-    cairo_fill(cr);
-    cairo_pattern_destroy(fill);
+    fillWithPattern(cr, fill);
     circlePath(cr, mid, mid, bubble - 1.5);
-    setColour(cr, palette::white);
-    cairo_set_line_width(cr, 3.5);
-    cairo_stroke(cr);
+    strokePath(cr, 3.5, palette::white);
     drawEmoji(canvas, emoji, mid, mid, bubble * 1.55, EmojiLook::Pale);
 }
 

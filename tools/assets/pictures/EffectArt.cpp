@@ -36,9 +36,7 @@ void drawBurst(Canvas& canvas) {
     const PathFunction ring = [&](cairo_t* p) { circlePath(p, c, c, c * 0.62); };
     strokeGlow(canvas, ring, 10, palette::white, 1.0, 6);
     ring(cr);
-    setColour(cr, palette::white);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    strokePath(cr, 4, palette::white);
     Jitter jitter(3);
     const PathFunction streaks = [&](cairo_t* p) {
         for (int i = 0; i < 12; ++i) {
@@ -95,13 +93,9 @@ void drawLightning(Canvas& canvas) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     branch(cr);
-    setColour(cr, palette::white, 0.45);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    strokePath(cr, 2, palette::white, 0.45);
     main(cr);
-    setColour(cr, palette::white);
-    cairo_set_line_width(cr, 4.5);
-    cairo_stroke(cr);
+    strokePath(cr, 4.5, palette::white);
 }
 
 // The burst of an electric cell: a four-pointed flash with forked bolts between its points.
@@ -157,9 +151,7 @@ void drawShot(Canvas& canvas) {
     cairo_pattern_add_color_stop_rgba(fade, 0, 1, 1, 1, 0);
     cairo_pattern_add_color_stop_rgba(fade, 1, 1, 1, 1, 0.85);
     tail(cr);
-    cairo_set_source(cr, fade);
-    cairo_fill(cr);
-    cairo_pattern_destroy(fade);
+    fillWithPattern(cr, fade);
     radialGlow(cr, cx, cy, cy * 0.95, palette::white, 0.7);
     circlePath(cr, cx, cy, head);
     setColour(cr, palette::white);
@@ -188,9 +180,7 @@ void drawLine(Canvas& canvas) {
     cairo_pattern_add_color_stop_rgba(across, 0.7, 0.7, 0.85, 1, 0.12);
     cairo_pattern_add_color_stop_rgba(across, 1, 0.7, 0.85, 1, 0);
     cairo_rectangle(cr, 0, 0, canvas.width(), canvas.height());
-    cairo_set_source(cr, across);
-    cairo_fill(cr);
-    cairo_pattern_destroy(across);
+    fillWithPattern(cr, across);
 }
 
 // A blocking cell: a pale bevelled block with a cross brace, tinted by its view.
@@ -210,9 +200,7 @@ void drawBlock(Canvas& canvas) {
     roundedRect(cr, face, face, size - 2 * face, size - 2 * face, size * 0.09);
     verticalGradient(cr, face, size - face, Colour{0.7, 0.7, 0.74}, 1, Colour{0.88, 0.88, 0.9}, 1);
     cairo_fill_preserve(cr);
-    setColour(cr, palette::night, 0.35);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    strokePath(cr, 3, palette::night, 0.35);
     // The brace across the face.
     cairo_save(cr);
     roundedRect(cr, face, face, size - 2 * face, size - 2 * face, size * 0.09);
@@ -229,9 +217,7 @@ void drawBlock(Canvas& canvas) {
     cairo_stroke(cr);
     cairo_restore(cr);
     block(cr);
-    setColour(cr, palette::white);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    strokePath(cr, 3, palette::white);
 }
 
 // The hint marker: a ring around the cell and a badge for the step number. The badge sits
@@ -264,9 +250,7 @@ void drawHint(Canvas& canvas) {
     disc(cr);
     setColour(cr, palette::night, 0.85);
     cairo_fill_preserve(cr);
-    setColour(cr, palette::white);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
+    strokePath(cr, 5, palette::white);
 }
 
 } // namespace

@@ -30,13 +30,9 @@ void drawZorb(Canvas& canvas) {
     cairo_pattern_add_color_stop_rgb(body, 0, 1, 0.97, 0.75);
     cairo_pattern_add_color_stop_rgb(body, 0.55, 1, 0.76, 0.16);
     cairo_pattern_add_color_stop_rgb(body, 1, 0.72, 0.36, 0.02);
-    cairo_set_source(cr, body);
-    cairo_fill(cr);
-    cairo_pattern_destroy(body);
+    fillWithPattern(cr, body);
     circlePath(cr, c, c, radius * 0.78);
-    setColour(cr, Colour::bytes(150, 72, 0), 0.45);
-    cairo_set_line_width(cr, 2.5 * k);
-    cairo_stroke(cr);
+    strokePath(cr, 2.5 * k, Colour::bytes(150, 72, 0), 0.45);
     centredTextPath(cr, roundedTypeface(), "Z", radius * 1.15, c, c + k);
     setColour(cr, Colour::bytes(140, 64, 0));
     cairo_set_line_width(cr, 5 * k);
@@ -46,9 +42,7 @@ void drawZorb(Canvas& canvas) {
     setColour(cr, Colour::bytes(255, 250, 225));
     cairo_fill(cr);
     circlePath(cr, c, c, radius - 1.5 * k);
-    setColour(cr, Colour::bytes(255, 236, 160));
-    cairo_set_line_width(cr, 3 * k);
-    cairo_stroke(cr);
+    strokePath(cr, 3 * k, Colour::bytes(255, 236, 160));
     cairo_save(cr);
     cairo_translate(cr, c - radius * 0.38, c - radius * 0.5);
     cairo_scale(cr, 1, 0.55);
@@ -72,9 +66,7 @@ void drawTrophy(Canvas& canvas) {
         setColour(cr, palette::night, 0.5);
         cairo_set_line_width(cr, 11);
         cairo_stroke_preserve(cr);
-        setColour(cr, Colour{0.85, 0.87, 0.93});
-        cairo_set_line_width(cr, 6);
-        cairo_stroke(cr);
+        strokePath(cr, 6, Colour{0.85, 0.87, 0.93});
     }
     const PathFunction cup = [&](cairo_t* p) {
         cairo_move_to(p, cx - 44, 18);
@@ -95,9 +87,7 @@ void drawTrophy(Canvas& canvas) {
     cairo_pattern_add_color_stop_rgb(metal, 0, shade.r, shade.g, shade.b);
     cairo_pattern_add_color_stop_rgb(metal, 0.35, light.r, light.g, light.b);
     cairo_pattern_add_color_stop_rgb(metal, 1, shade.r * 0.85, shade.g * 0.85, shade.b * 0.9);
-    cairo_set_source(cr, metal);
-    cairo_fill(cr);
-    cairo_pattern_destroy(metal);
+    fillWithPattern(cr, metal);
     cairo_save(cr);
     cairo_scale(cr, 1, 0.25);
     circlePath(cr, cx, 18 / 0.25, 44);
@@ -107,9 +97,7 @@ void drawTrophy(Canvas& canvas) {
     starPath(cr, cx, 50, 5, 16, 7);
     setColour(cr, palette::white);
     cairo_fill_preserve(cr);
-    setColour(cr, palette::night, 0.35);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    strokePath(cr, 2, palette::night, 0.35);
     roundedRect(cr, cx - 34, 112, 68, 26, 6);
     setColour(cr, palette::night, 0.55);
     cairo_set_line_width(cr, 5);
@@ -140,17 +128,11 @@ void drawRank(Canvas& canvas, const Rank& rank) {
     const Colour inner = rank.tone.mix(palette::navy, 0.55);
     cairo_pattern_add_color_stop_rgb(fill, 0, inner.r, inner.g, inner.b);
     cairo_pattern_add_color_stop_rgb(fill, 1, palette::night.r, palette::night.g, palette::night.b);
-    cairo_set_source(cr, fill);
-    cairo_fill(cr);
-    cairo_pattern_destroy(fill);
+    fillWithPattern(cr, fill);
     circlePath(cr, cx, cy, radius - 4);
-    setColour(cr, rank.tone);
-    cairo_set_line_width(cr, 8);
-    cairo_stroke(cr);
+    strokePath(cr, 8, rank.tone);
     circlePath(cr, cx, cy, radius - 12);
-    setColour(cr, palette::white, 0.35);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    strokePath(cr, 1.5, palette::white, 0.35);
     drawEmoji(canvas, rank.emoji, cx, cy - 2, 104, EmojiLook::Colour);
     for (int i = 0; i < rank.stars; ++i) {
         const double x = cx + (i - (rank.stars - 1) / 2.0) * 36;
@@ -193,9 +175,7 @@ void drawEmblem(Canvas& canvas, double cx, double cy) {
     cairo_pattern_add_color_stop_rgb(body, 0, 1, 1, 1);
     cairo_pattern_add_color_stop_rgb(body, 0.5, 0.62, 0.88, 1);
     cairo_pattern_add_color_stop_rgb(body, 1, 0.42, 0.36, 0.95);
-    cairo_set_source(cr, body);
-    cairo_fill(cr);
-    cairo_pattern_destroy(body);
+    fillWithPattern(cr, body);
 }
 
 // The title: the game's name over its bursting cell. It hangs from its top-left corner; the
@@ -242,13 +222,9 @@ void drawLogoHalo(Canvas& canvas) {
     const PathFunction ring = [&](cairo_t* p) { circlePath(p, c, c, 40); };
     strokeGlow(canvas, ring, 10, palette::cyan, 1.0, 6);
     ring(cr);
-    setColour(cr, palette::white, 0.9);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    strokePath(cr, 3, palette::white, 0.9);
     circlePath(cr, c, c, 48);
-    setColour(cr, palette::cyan, 0.35);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    strokePath(cr, 2, palette::cyan, 0.35);
 }
 
 void drawLogoStar(Canvas& canvas) {
@@ -323,9 +299,7 @@ void drawMakerLogo(Canvas& canvas) {
     }
     cairo_restore(cr);
     circlePath(cr, cx, cy, radius - 2);
-    setColour(cr, Colour::bytes(20, 36, 80));
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    strokePath(cr, 4, Colour::bytes(20, 36, 80));
     textPath(cr, roundedTypeface(), "marrowbay", 52, cx, 208);
     setColour(cr, Colour::bytes(20, 36, 80));
     cairo_fill(cr);

@@ -21,18 +21,8 @@ void circlePath(cairo_t* cr, double cx, double cy, double radius) {
 void outlinedGlyph(Canvas& canvas, const std::function<void(cairo_t*)>& draw,
                    double outline = 4.0) {
     Canvas ink(canvas.width(), canvas.height());
-    cairo_t* cr = ink.cr();
-    cairo_scale(cr, canvas.width() / 100.0, canvas.height() / 100.0);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    draw(cr);
+    drawInDesignUnits(ink, draw);
     paintOutlined(canvas, ink, 0, 0, std::max(1.2, canvas.width() * outline / 100.0));
-}
-
-void strokeWhite(cairo_t* cr, double width, Colour colour = palette::white) {
-    setColour(cr, colour);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
 }
 
 void fillWhite(cairo_t* cr, Colour colour = palette::white) {
@@ -66,7 +56,7 @@ void backGlyph(cairo_t* cr) {
     cairo_move_to(cr, 48, 24);
     cairo_line_to(cr, 22, 50);
     cairo_line_to(cr, 48, 76);
-    strokeWhite(cr, 14);
+    strokePath(cr, 14, palette::white);
 }
 
 void helpGlyph(cairo_t* cr) {
@@ -93,7 +83,7 @@ void doneGlyph(cairo_t* cr) {
     cairo_move_to(cr, 16, 54);
     cairo_line_to(cr, 40, 78);
     cairo_line_to(cr, 86, 24);
-    strokeWhite(cr, 18, Colour::bytes(130, 245, 150));
+    strokePath(cr, 18, Colour::bytes(130, 245, 150));
 }
 
 void skipGlyph(cairo_t* cr, Colour colour) {
@@ -113,7 +103,7 @@ void lockGlyph(cairo_t* cr, Colour body) {
     cairo_line_to(cr, 69, 52);
     cairo_move_to(cr, 31, 52);
     cairo_line_to(cr, 31, 40);
-    strokeWhite(cr, 11, Colour{0.86, 0.88, 0.94});
+    strokePath(cr, 11, Colour{0.86, 0.88, 0.94});
     roundedRect(cr, 18, 46, 64, 44, 11);
     verticalGradient(cr, 46, 90, palette::white, 1, body, 1);
     cairo_fill(cr);
@@ -135,7 +125,7 @@ void shareGlyph(cairo_t* cr, double scale) {
     cairo_move_to(cr, 70, 24);
     cairo_line_to(cr, 30, 50);
     cairo_line_to(cr, 70, 76);
-    strokeWhite(cr, 9);
+    strokePath(cr, 9, palette::white);
     for (const auto& node : {std::pair{30.0, 50.0}, {70.0, 24.0}, {70.0, 76.0}}) {
         circlePath(cr, node.first, node.second, 14);
         fillWhite(cr);
@@ -173,7 +163,7 @@ void battleGlyph(cairo_t* cr) {
         fillWhite(cr);
         cairo_move_to(cr, -20, 0);
         cairo_line_to(cr, 36, 0);
-        strokeWhite(cr, 2.5, Colour{0.7, 0.76, 0.88});
+        strokePath(cr, 2.5, Colour{0.7, 0.76, 0.88});
         roundedRect(cr, -30, -16, 7, 32, 3);
         fillWhite(cr, Colour::bytes(255, 210, 90));
         roundedRect(cr, -44, -4, 15, 8, 3);
@@ -192,9 +182,7 @@ void coin(cairo_t* cr, double cx, double cy, double radius) {
     cairo_pattern_add_color_stop_rgb(gold, 0, 1, 0.96, 0.7);
     cairo_pattern_add_color_stop_rgb(gold, 0.6, 1, 0.78, 0.2);
     cairo_pattern_add_color_stop_rgb(gold, 1, 0.8, 0.45, 0.05);
-    cairo_set_source(cr, gold);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gold);
+    fillWithPattern(cr, gold);
     centredTextPath(cr, roundedTypeface(), "Z", radius * 1.3, cx, cy);
     fillWhite(cr, Colour::bytes(150, 80, 0));
 }
@@ -202,7 +190,7 @@ void coin(cairo_t* cr, double cx, double cy, double radius) {
 void shopGlyph(cairo_t* cr) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, 50, 38, 15, pi, 2 * pi);
-    strokeWhite(cr, 7);
+    strokePath(cr, 7, palette::white);
     cairo_move_to(cr, 22, 36);
     cairo_line_to(cr, 78, 36);
     cairo_line_to(cr, 84, 88);
@@ -231,14 +219,14 @@ void speakerGlyph(cairo_t* cr, bool on) {
         for (const double radius : {12.0, 23.0}) {
             cairo_new_sub_path(cr);
             cairo_arc(cr, 54, 50, radius, -pi / 4, pi / 4);
-            strokeWhite(cr, 6);
+            strokePath(cr, 6, palette::white);
         }
     } else {
         cairo_move_to(cr, 62, 40);
         cairo_line_to(cr, 80, 60);
         cairo_move_to(cr, 80, 40);
         cairo_line_to(cr, 62, 60);
-        strokeWhite(cr, 7, Colour::bytes(255, 130, 150));
+        strokePath(cr, 7, Colour::bytes(255, 130, 150));
     }
 }
 
@@ -256,15 +244,13 @@ void drawBadge(Canvas& canvas, double radiusShare) {
     cairo_set_source(cr, fill);
     cairo_fill(cr);
     circlePath(cr, c, c, radius - canvas.width() * 0.02);
-    setColour(cr, palette::rim);
-    cairo_set_line_width(cr, canvas.width() * 0.04);
-    cairo_stroke(cr);
+    strokePath(cr, canvas.width() * 0.04, palette::rim);
     cairo_pattern_destroy(fill);
 }
 
 void adGlyph(cairo_t* cr) {
     roundedRect(cr, 20, 26, 60, 44, 8);
-    strokeWhite(cr, 7);
+    strokePath(cr, 7, palette::white);
     triangle(cr, 42, 37, 62, 59);
     setColour(cr, palette::white);
     cairo_set_line_width(cr, 4);
@@ -272,7 +258,7 @@ void adGlyph(cairo_t* cr) {
     cairo_fill(cr);
     cairo_move_to(cr, 38, 80);
     cairo_line_to(cr, 62, 80);
-    strokeWhite(cr, 7);
+    strokePath(cr, 7, palette::white);
 }
 
 // A bulb whose glass is left plain: the step number is written on it, 10 units above the
@@ -283,7 +269,7 @@ void hintGlyph(cairo_t* cr) {
         cairo_move_to(cr, 50 + 31 * std::cos(angle), 38 + 31 * std::sin(angle));
         cairo_line_to(cr, 50 + 39 * std::cos(angle), 38 + 39 * std::sin(angle));
     }
-    strokeWhite(cr, 5, Colour::bytes(255, 225, 110));
+    strokePath(cr, 5, Colour::bytes(255, 225, 110));
     circlePath(cr, 50, 38, 24);
     fillWhite(cr, Colour::bytes(255, 252, 225));
     cairo_move_to(cr, 38, 56);
@@ -299,7 +285,7 @@ void hintGlyph(cairo_t* cr) {
 
 void oneMoreGlyph(cairo_t* cr) {
     circlePath(cr, 50, 50, 36);
-    strokeWhite(cr, 4, Colour::bytes(255, 200, 240));
+    strokePath(cr, 4, Colour::bytes(255, 200, 240));
     centredTextPath(cr, roundedTypeface(), "+1", 48, 50, 50);
     fillWhite(cr);
 }
@@ -307,14 +293,12 @@ void oneMoreGlyph(cairo_t* cr) {
 void bombGlyph(cairo_t* cr) {
     cairo_move_to(cr, 58, 30);
     cairo_curve_to(cr, 62, 18, 72, 14, 80, 20);
-    strokeWhite(cr, 5, Colour::bytes(230, 210, 170));
+    strokePath(cr, 5, Colour::bytes(230, 210, 170));
     circlePath(cr, 46, 58, 28);
     cairo_pattern_t* shell = cairo_pattern_create_radial(38, 48, 2, 46, 58, 28);
     cairo_pattern_add_color_stop_rgb(shell, 0, 0.6, 0.64, 0.8);
     cairo_pattern_add_color_stop_rgb(shell, 1, 0.1, 0.12, 0.26);
-    cairo_set_source(cr, shell);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shell);
+    fillWithPattern(cr, shell);
     roundedRect(cr, 50, 26, 14, 12, 3);
     fillWhite(cr, Colour{0.75, 0.78, 0.88});
     circlePath(cr, 38, 48, 6);

@@ -35,11 +35,7 @@ void emojiWithBadge(Canvas& canvas, char32_t emoji, char32_t badge) {
 // A drawing in colour in 100 design units, turned pale and outlined like the emoji.
 void drawnIcon(Canvas& canvas, void (*draw)(cairo_t*)) {
     Canvas ink(canvas.width(), canvas.height());
-    cairo_t* cr = ink.cr();
-    cairo_scale(cr, canvas.width() / 100.0, canvas.height() / 100.0);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    draw(cr);
+    drawInDesignUnits(ink, draw);
     paintPale(canvas, ink, 0, 0, outlineFor(canvas));
 }
 
@@ -52,9 +48,7 @@ void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
           int blue) {
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
-    setColour(cr, Colour::bytes(red, green, blue));
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
+    strokePath(cr, width, Colour::bytes(red, green, blue));
 }
 
 // A wooden guitar with a round sound hole, neck towards the top right.
@@ -90,9 +84,7 @@ void bassGuitar(cairo_t* cr) {
 // A referee's whistle with its ring.
 void whistle(cairo_t* cr) {
     circlePath(cr, 22, 40, 9);
-    setColour(cr, Colour::bytes(200, 200, 210));
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    strokePath(cr, 4, Colour::bytes(200, 200, 210));
     cairo_move_to(cr, 40, 38);
     cairo_line_to(cr, 88, 38);
     cairo_line_to(cr, 88, 54);

@@ -8,6 +8,18 @@ void setColour(cairo_t* cr, Colour colour, double alpha) {
     cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, alpha);
 }
 
+void fillWithPattern(cairo_t* cr, cairo_pattern_t* pattern) {
+    cairo_set_source(cr, pattern);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pattern);
+}
+
+void strokePath(cairo_t* cr, double lineWidth, Colour colour, double alpha) {
+    setColour(cr, colour, alpha);
+    cairo_set_line_width(cr, lineWidth);
+    cairo_stroke(cr);
+}
+
 void roundedRect(cairo_t* cr, double x, double y, double width, double height, double radius) {
     const double r = std::min(radius, std::min(width, height) / 2);
     const double quarter = std::numbers::pi / 2;
@@ -82,4 +94,12 @@ void dropShadow(Canvas& target, const PathFunction& shape, double dy, double rad
     cairo_fill(layer.cr());
     layer.blur(radius);
     layer.paintOnto(target.cr(), 0, 0, alpha);
+}
+
+void drawInDesignUnits(Canvas& layer, const PathFunction& draw) {
+    cairo_t* cr = layer.cr();
+    cairo_scale(cr, layer.width() / 100.0, layer.height() / 100.0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    draw(cr);
 }

@@ -34,6 +34,10 @@ inline constexpr Colour amber = Colour::bytes(230, 130, 20);
 using PathFunction = std::function<void(cairo_t*)>;
 
 void setColour(cairo_t* cr, Colour colour, double alpha = 1.0);
+// Fills the current path with the pattern, clears the path and lets go of the pattern.
+void fillWithPattern(cairo_t* cr, cairo_pattern_t* pattern);
+// Strokes the current path with the colour and line width, and clears the path.
+void strokePath(cairo_t* cr, double lineWidth, Colour colour, double alpha = 1.0);
 void roundedRect(cairo_t* cr, double x, double y, double width, double height, double radius);
 // A star of the given number of points, the first pointing up (rotation in radians, clockwise).
 void starPath(cairo_t* cr, double cx, double cy, int points, double outer, double inner,
@@ -50,3 +54,5 @@ void verticalGradient(cairo_t* cr, double top, double bottom, Colour upper, doub
                       Colour lower, double lowerAlpha);
 // A soft dark shadow of the shape, offset by dy, drawn now.
 void dropShadow(Canvas& target, const PathFunction& shape, double dy, double radius, double alpha);
+// Runs draw on the layer scaled to 100 design units along each side, with round caps and joins.
+void drawInDesignUnits(Canvas& layer, const PathFunction& draw);

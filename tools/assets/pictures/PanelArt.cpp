@@ -76,9 +76,7 @@ void drawGlass(Canvas& canvas, double x, double y, double w, double h, double ra
     cairo_restore(cr);
     roundedRect(cr, x + glass.rimWidth / 2, y + glass.rimWidth / 2, w - glass.rimWidth,
                 h - glass.rimWidth, radius - glass.rimWidth / 2);
-    setColour(cr, glass.rimColour, glass.rimAlpha);
-    cairo_set_line_width(cr, glass.rimWidth);
-    cairo_stroke(cr);
+    strokePath(cr, glass.rimWidth, glass.rimColour, glass.rimAlpha);
 }
 
 // A list entry of the given size with a margin for its shadow.
@@ -111,9 +109,7 @@ void drawMenuBar(Canvas& canvas) {
     };
     strokeGlow(canvas, rimLine, 5, palette::white, 0.9, 3);
     rimLine(cr);
-    setColour(cr, palette::white);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    strokePath(cr, 2.5, palette::white);
 }
 
 // The round button behind header and entry icons.
@@ -129,13 +125,9 @@ void drawIconButton(Canvas& canvas, bool lit) {
         cairo_pattern_t* fill = cairo_pattern_create_radial(c, c, 0, c, c, radius);
         cairo_pattern_add_color_stop_rgba(fill, 0, 0.45, 0.8, 1, 0.15);
         cairo_pattern_add_color_stop_rgba(fill, 1, 0.45, 0.8, 1, 0.55);
-        cairo_set_source(cr, fill);
-        cairo_fill(cr);
-        cairo_pattern_destroy(fill);
+        fillWithPattern(cr, fill);
         circlePath(cr, c, c, radius - 1.5);
-        setColour(cr, palette::white);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
+        strokePath(cr, 3, palette::white);
         return;
     }
     dropShadow(canvas, disc, 2, 2.5, 0.6);
@@ -143,9 +135,7 @@ void drawIconButton(Canvas& canvas, bool lit) {
     cairo_pattern_t* fill = cairo_pattern_create_radial(c, c - radius * 0.5, 0, c, c, radius);
     cairo_pattern_add_color_stop_rgba(fill, 0, 0.2, 0.32, 0.72, 1);
     cairo_pattern_add_color_stop_rgba(fill, 1, 0.07, 0.11, 0.3, 1);
-    cairo_set_source(cr, fill);
-    cairo_fill(cr);
-    cairo_pattern_destroy(fill);
+    fillWithPattern(cr, fill);
     cairo_save(cr);
     disc(cr);
     cairo_clip(cr);
@@ -155,9 +145,7 @@ void drawIconButton(Canvas& canvas, bool lit) {
     verticalGradient(cr, c - radius, c, palette::white, 0.3, palette::white, 0.0);
     cairo_fill(cr);
     circlePath(cr, c, c, radius - 1.25);
-    setColour(cr, palette::rim);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    strokePath(cr, 2.5, palette::rim);
 }
 
 // The plate behind a menu entry's icon.
@@ -171,17 +159,11 @@ void drawIconPlate(Canvas& canvas) {
     cairo_pattern_t* fill = cairo_pattern_create_radial(c, c - radius * 0.4, 0, c, c, radius);
     cairo_pattern_add_color_stop_rgba(fill, 0, 0.14, 0.24, 0.6, 1);
     cairo_pattern_add_color_stop_rgba(fill, 1, 0.03, 0.05, 0.2, 1);
-    cairo_set_source(cr, fill);
-    cairo_fill(cr);
-    cairo_pattern_destroy(fill);
+    fillWithPattern(cr, fill);
     circlePath(cr, c, c, radius - 1.5);
-    setColour(cr, palette::rim);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    strokePath(cr, 3, palette::rim);
     circlePath(cr, c, c, radius - 8);
-    setColour(cr, palette::cyan, 0.3);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    strokePath(cr, 1.5, palette::cyan, 0.3);
 }
 
 // A progress ring, lit from cyan at twelve o'clock round to violet; a radial progress display
@@ -220,13 +202,9 @@ void drawWindow(Canvas& canvas) {
     setColour(cr, Colour::bytes(16, 26, 72), 0.97);
     cairo_fill(cr);
     roundedRect(cr, 4.5, 4.5, w - 9, h - 9, 20.5);
-    setColour(cr, palette::rim);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    strokePath(cr, 3, palette::rim);
     roundedRect(cr, 8, 8, w - 16, h - 16, 17);
-    setColour(cr, palette::white, 0.12);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    strokePath(cr, 1.5, palette::white, 0.12);
 }
 
 // The pale title bar of a window; its title is written in black.
@@ -237,9 +215,7 @@ void drawWindowTitle(Canvas& canvas) {
     roundedRect(cr, 1, 1, w - 2, h - 2, 11);
     verticalGradient(cr, 1, h - 1, palette::white, 1, Colour::bytes(190, 212, 255), 1);
     cairo_fill_preserve(cr);
-    setColour(cr, palette::white);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    strokePath(cr, 1.5, palette::white);
 }
 
 // A caption button, stretched through nine slices.
@@ -262,9 +238,7 @@ void drawCaptionButton(Canvas& canvas, bool pushed) {
     verticalGradient(cr, 5, h * 0.45, palette::white, pushed ? 0.2 : 0.32, palette::white, 0.04);
     cairo_fill(cr);
     roundedRect(cr, 4.25, 3.25, w - 8.5, h - 8.5, 14.75);
-    setColour(cr, pushed ? palette::white : palette::rim);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    strokePath(cr, 2.5, pushed ? palette::white : palette::rim);
 }
 
 // The tutorial's text box: dark glass with a pale rim, stretched through nine slices.
@@ -276,9 +250,7 @@ void drawTextBox(Canvas& canvas) {
     setColour(cr, Colour::bytes(6, 10, 36), 0.9);
     cairo_fill(cr);
     roundedRect(cr, 3, 3, w - 6, h - 6, 13);
-    setColour(cr, palette::rim, 0.9);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    strokePath(cr, 2, palette::rim, 0.9);
 }
 
 void drawCross(cairo_t* cr, double cx, double cy, double half) {
@@ -299,14 +271,10 @@ void drawCloseButton(Canvas& canvas) {
                      Colour::bytes(196, 32, 78), 1);
     cairo_fill(cr);
     circlePath(cr, c, c, radius - 1.25);
-    setColour(cr, palette::white);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    strokePath(cr, 2.5, palette::white);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     drawCross(cr, c, c, radius * 0.38);
-    setColour(cr, palette::white);
-    cairo_set_line_width(cr, 4.5);
-    cairo_stroke(cr);
+    strokePath(cr, 4.5, palette::white);
 }
 
 // A round glass button with a circular arrow.
@@ -322,13 +290,9 @@ void drawReplay(Canvas& canvas) {
     };
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     arrow(cr);
-    setColour(cr, palette::night, 0.5);
-    cairo_set_line_width(cr, 9);
-    cairo_stroke(cr);
+    strokePath(cr, 9, palette::night, 0.5);
     arrow(cr);
-    setColour(cr, palette::white);
-    cairo_set_line_width(cr, 5.5);
-    cairo_stroke(cr);
+    strokePath(cr, 5.5, palette::white);
     // The arrow head at the start of the arc, pointing clockwise.
     const double angle = -pi * 0.35;
     const double hx = c + arc * std::cos(angle);
@@ -369,13 +333,9 @@ void drawArrowButton(Canvas& canvas, bool forward) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     arrow(cr);
-    setColour(cr, palette::night, 0.45);
-    cairo_set_line_width(cr, 10);
-    cairo_stroke(cr);
+    strokePath(cr, 10, palette::night, 0.45);
     arrow(cr);
-    setColour(cr, palette::white);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
+    strokePath(cr, 6, palette::white);
 }
 
 // Yes and no: pale glass with a big mark, tinted green and red by the window.
@@ -398,13 +358,9 @@ void drawAnswer(Canvas& canvas, bool yes) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     mark(cr);
-    setColour(cr, palette::night, 0.55);
-    cairo_set_line_width(cr, 15);
-    cairo_stroke(cr);
+    strokePath(cr, 15, palette::night, 0.55);
     mark(cr);
-    setColour(cr, palette::white);
-    cairo_set_line_width(cr, 10);
-    cairo_stroke(cr);
+    strokePath(cr, 10, palette::white);
 }
 
 // A power-up tile: the tinted lower part and the white plate with the price on top of it.
@@ -421,9 +377,7 @@ void drawTileContent(Canvas& canvas) {
     cairo_close_path(cr);
     verticalGradient(cr, 0, h, palette::white, 1, Colour{0.78, 0.78, 0.8}, 1);
     cairo_fill_preserve(cr);
-    setColour(cr, palette::white);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    strokePath(cr, 2, palette::white);
     radialGlow(cr, w / 2, h * 0.45, h * 0.5, palette::white, 0.7);
 }
 
@@ -442,9 +396,7 @@ void drawTileTop(Canvas& canvas) {
     cairo_fill(cr);
     cairo_move_to(cr, 1, h - 1);
     cairo_line_to(cr, w - 1, h - 1);
-    setColour(cr, Colour::bytes(150, 160, 185));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    strokePath(cr, 2, Colour::bytes(150, 160, 185));
 }
 
 // Board preview cells on a 68-unit pitch; the corner cell is drawn as the top-right corner
@@ -455,9 +407,7 @@ void drawPreviewCell(Canvas& canvas, bool corner) {
     roundedRect(cr, 4, 4, w - 8, w - 8, 11);
     setColour(cr, palette::navy, 0.85);
     cairo_fill_preserve(cr);
-    setColour(cr, palette::rim, 0.75);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    strokePath(cr, 2, palette::rim, 0.75);
     radialGlow(cr, w / 2, w / 2, 9, palette::ice, 0.8);
     if (corner) {
         // A bright bracket over the rim marks the board's corner.
@@ -470,9 +420,7 @@ void drawPreviewCell(Canvas& canvas, bool corner) {
         strokeGlow(canvas, bracket, 6, palette::cyan, 1.0, 2);
         bracket(cr);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        setColour(cr, palette::white);
-        cairo_set_line_width(cr, 3.5);
-        cairo_stroke(cr);
+        strokePath(cr, 3.5, palette::white);
     }
 }
 
@@ -485,9 +433,7 @@ void drawPreviewWall(Canvas& canvas) {
     verticalGradient(cr, 3, w - 3, wall.mix(palette::white, 0.35), 1, wall.mix(palette::night, 0.3),
                      1);
     cairo_fill_preserve(cr);
-    setColour(cr, palette::white, 0.9);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    strokePath(cr, 2, palette::white, 0.9);
     const double face = w * 0.25;
     cairo_save(cr);
     roundedRect(cr, face, face, w - 2 * face, w - 2 * face, 4);
@@ -498,9 +444,7 @@ void drawPreviewWall(Canvas& canvas) {
     cairo_line_to(cr, w - face, w - face);
     cairo_move_to(cr, w - face, face);
     cairo_line_to(cr, face, w - face);
-    setColour(cr, palette::white, 0.8);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    strokePath(cr, 3, palette::white, 0.8);
     cairo_restore(cr);
 }
 
