@@ -101,31 +101,24 @@ void Scheduler::unscheduleAll() {
 }
 
 void Scheduler::pauseTarget(const void* target) {
-    for (auto* list : {&updates, &pendingUpdates}) {
-        for (auto& update : *list) {
-            if (update->target == target) {
-                update->paused = true;
-            }
-        }
-    }
-    for (auto& timer : timers) {
-        if (timer->target == target) {
-            timer->paused = true;
-        }
-    }
+    setTargetPaused(target, true);
 }
 
 void Scheduler::resumeTarget(const void* target) {
+    setTargetPaused(target, false);
+}
+
+void Scheduler::setTargetPaused(const void* target, bool paused) {
     for (auto* list : {&updates, &pendingUpdates}) {
         for (auto& update : *list) {
             if (update->target == target) {
-                update->paused = false;
+                update->paused = paused;
             }
         }
     }
     for (auto& timer : timers) {
         if (timer->target == target) {
-            timer->paused = false;
+            timer->paused = paused;
         }
     }
 }

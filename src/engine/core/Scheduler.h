@@ -70,6 +70,7 @@ private:
     };
 
     void insertUpdate(std::unique_ptr<Update> update);
+    void setTargetPaused(const void* target, bool paused);
     void removeDeadEntries();
 
     const FrameClock& clock;
