@@ -30,10 +30,8 @@ std::vector<std::pair<Position, Direction>> shotsOf(const Grid& grid) {
 } // namespace
 
 TEST(NormalAtom, BurstsOnTheFourthHitIntoFourShots) {
-    RecordingViewFactory views;
-    Grid grid;
-    grid.createWithSize({5, 5});
-    grid.createView();
+    ViewedBoard board({5, 5});
+    auto& [views, grid] = board;
     auto* atom = place<NormalAtom>(grid, AtomType::Normal, {2, 1});
     EXPECT_EQ(atom->getLife(), 4);
     views.events.clear();
@@ -63,10 +61,8 @@ TEST(NormalAtom, BurstsOnTheFourthHitIntoFourShots) {
 }
 
 TEST(NormalAtom, SetLifeClampsHighValuesAndBurstsOnZero) {
-    RecordingViewFactory views;
-    Grid grid;
-    grid.createWithSize({3, 3});
-    grid.createView();
+    ViewedBoard board({3, 3});
+    auto& [views, grid] = board;
     auto* atom = place<NormalAtom>(grid, AtomType::Normal, {1, 1});
     views.events.clear();
 
@@ -89,10 +85,8 @@ TEST(NormalAtom, SetLifeClampsHighValuesAndBurstsOnZero) {
 }
 
 TEST(NormalAtom, TapOnABurstAtomIsOnlySeen) {
-    RecordingViewFactory views;
-    Grid grid;
-    grid.createWithSize({3, 3});
-    grid.createView();
+    ViewedBoard board({3, 3});
+    auto& [views, grid] = board;
     auto* atom = place<NormalAtom>(grid, AtomType::Normal, {1, 1});
     atom->setLife(2);
     views.events.clear();
@@ -134,10 +128,8 @@ TEST(Atom, RandomLifeIsTheLowTwoBitsOfOneDrawPlusOne) {
 // Electric atom at (2, 2) of an open 5 x 5 board, a normal atom two cells up, a wall two to
 // the right.
 TEST(ElectricAtom, StrikesTheNearestAtomInEachDirection) {
-    RecordingViewFactory views;
-    Grid grid;
-    grid.createWithSize({5, 5});
-    grid.createView();
+    ViewedBoard board({5, 5});
+    auto& [views, grid] = board;
     auto* electric = place<ElectricAtom>(grid, AtomType::Electric, {2, 2});
     auto* normal = place<NormalAtom>(grid, AtomType::Normal, {2, 4});
     Atom* wall = grid.createAtomAtGridPos(AtomType::Wall, {4, 2});
@@ -166,10 +158,8 @@ TEST(ElectricAtom, StrikesTheNearestAtomInEachDirection) {
 }
 
 TEST(ElectricAtom, NeighbourStrikesBackOntoTheBurstAtomWithoutEffect) {
-    RecordingViewFactory views;
-    Grid grid;
-    grid.createWithSize({4, 1});
-    grid.createView();
+    ViewedBoard board({4, 1});
+    auto& [views, grid] = board;
     auto* first = place<ElectricAtom>(grid, AtomType::Electric, {1, 0});
     auto* second = place<ElectricAtom>(grid, AtomType::Electric, {2, 0});
     first->setLife(1);
@@ -208,10 +198,8 @@ TEST(PlayerAtom, PlacedLifeIsOneBelowTheCriticalMass) {
 }
 
 TEST(PlayerAtom, BurstsIntoShotsOfItsPlayer) {
-    RecordingViewFactory views;
-    Grid grid;
-    grid.createWithSize({3, 3});
-    grid.createView();
+    ViewedBoard board({3, 3});
+    auto& [views, grid] = board;
     auto* atom = place<PlayerAtom>(grid, AtomType::Player, {0, 0});
     atom->setPlayer(3);
     views.events.clear();
@@ -229,10 +217,8 @@ TEST(PlayerAtom, BurstsIntoShotsOfItsPlayer) {
 }
 
 TEST(PlayerAtom, BurstAtomKeepsItsPlayer) {
-    RecordingViewFactory views;
-    Grid grid;
-    grid.createWithSize({2, 2});
-    grid.createView();
+    ViewedBoard board({2, 2});
+    auto& [views, grid] = board;
     auto* atom = place<PlayerAtom>(grid, AtomType::Player, {0, 0});
     atom->setPlayer(1);
     EXPECT_EQ(views.events.back(), "atom 0,0 playerChanged 1");
@@ -294,10 +280,8 @@ TEST(PlayerAtom, ShapeCatalogue) {
 }
 
 TEST(WallAtom, NeitherTappableNorBurstableAndTakesHitsUnchanged) {
-    RecordingViewFactory views;
-    Grid grid;
-    grid.createWithSize({1, 1});
-    grid.createView();
+    ViewedBoard board({1, 1});
+    auto& [views, grid] = board;
     Atom* wall = grid.createAtomAtGridPos(AtomType::Wall, {0, 0});
     EXPECT_FALSE(wall->canBeTapped());
     EXPECT_FALSE(wall->canExplode());

@@ -147,10 +147,8 @@ TEST(BoardRecord, ReadingTellsTheViewOfEveryAtom) {
 }
 
 TEST(AdjustSizeToContent, CropsToTheCellsThatHoldAtoms) {
-    RecordingViewFactory views;
-    Grid grid;
-    grid.createWithSize({7, 9});
-    grid.createView();
+    ViewedBoard board({7, 9});
+    auto& [views, grid] = board;
     static_cast<NormalAtom*>(grid.createAtomAtGridPos(AtomType::Normal, {2, 3}))->setLife(2);
     grid.createAtomAtGridPos(AtomType::Wall, {4, 7});
     views.events.clear();

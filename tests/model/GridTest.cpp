@@ -133,10 +133,8 @@ TEST(Grid, CreatingRefusesUnknownKindsAndCellsOffTheBoard) {
 }
 
 TEST(Grid, ReplacingAnAtomReportsTheOldOneBeforeDeletingIt) {
-    RecordingViewFactory views;
-    Grid grid;
-    grid.createWithSize({3, 3});
-    grid.createView();
+    ViewedBoard board({3, 3});
+    auto& [views, grid] = board;
     grid.createAtomAtGridPos(AtomType::Wall, {1, 1});
     views.events.clear();
 
@@ -223,10 +221,8 @@ TEST(Grid, ShotsFiredDuringTheShotPassMoveInTheSameTick) {
 }
 
 TEST(Grid, CopyHasTheCellsAndMaxChainButNoShotsOrView) {
-    RecordingViewFactory views;
-    Grid grid;
-    grid.createWithSize({3, 2});
-    grid.createView();
+    ViewedBoard board({3, 2});
+    auto& [views, grid] = board;
     placeNormal(grid, {0, 0}, 1)->tap();
     runToStill(grid);
     placeNormal(grid, {2, 1}, 3);

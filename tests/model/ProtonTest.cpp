@@ -51,10 +51,8 @@ TEST(NormalProton, FliesOverEmptyCellsToTheNextAtom) {
 }
 
 TEST(NormalProton, LeavesTheBoardOnItsEleventhStepPastTheLastCentre) {
-    RecordingViewFactory views;
-    Grid grid;
-    grid.createWithSize({2, 2});
-    grid.createView();
+    ViewedBoard board({2, 2});
+    auto& [views, grid] = board;
     const Proton* shot = fire(grid, ProtonType::Normal, {0, 15}, Direction::Left);
     for (int i = 0; i < 10; ++i) {
         grid.step();
@@ -144,10 +142,8 @@ TEST(PlayerProton, ClaimsOrCapturesTheNextCell) {
 }
 
 TEST(PlayerProton, CaptureIsShownBeforeTheHit) {
-    RecordingViewFactory views;
-    Grid grid;
-    grid.createWithSize({3, 1});
-    grid.createView();
+    ViewedBoard board({3, 1});
+    auto& [views, grid] = board;
     placePlayer(grid, {1, 0}, 0, 1);
     firePlayer(grid, 1, {0, 0}, Direction::Right);
     views.events.clear();
@@ -190,10 +186,8 @@ TEST(PlayerProton, ReplacesABurstAtomStillOnItsCell) {
 }
 
 TEST(PlayerProton, TwoShotsOnOneEmptyCellInOneStep) {
-    RecordingViewFactory views;
-    Grid grid;
-    grid.createWithSize({3, 3});
-    grid.createView();
+    ViewedBoard board({3, 3});
+    auto& [views, grid] = board;
     firePlayer(grid, 1, {0, 15}, Direction::Right);
     firePlayer(grid, 3, {15, 30}, Direction::Down);
     views.events.clear();

@@ -38,4 +38,15 @@ private:
     int shotsMade = 0;
 };
 
+// A board of the given size with a view, whose calls the factory records.
+struct ViewedBoard {
+    explicit ViewedBoard(Position size) {
+        grid.createWithSize(size);
+        grid.createView();
+    }
+
+    RecordingViewFactory views;
+    Grid grid;
+};
+
 std::string describe(const Position& position);
