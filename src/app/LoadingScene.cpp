@@ -7,11 +7,10 @@
 #include "engine/core/Scene.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/MenuScreen.h"
 
 engine::Scene* LoadingScene::createScene(const ConfigPlatform& services) {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(create(services));
-    return scene;
+    return createSceneWith(create(services));
 }
 
 LoadingScene* LoadingScene::create(const ConfigPlatform& services) {

@@ -6,13 +6,12 @@
 #include "engine/core/Scene.h"
 #include "engine/media/nodes/Label.h"
 #include "engine/media/nodes/Sprite.h"
+#include "scenes/MenuScreen.h"
 
 #include <algorithm>
 
 engine::Scene* SplashScreenScene::createScene(const ConfigPlatform& services) {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(create(services));
-    return scene;
+    return createSceneWith(create(services));
 }
 
 SplashScreenScene* SplashScreenScene::create(const ConfigPlatform& services) {

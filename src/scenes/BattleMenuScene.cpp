@@ -4,7 +4,6 @@
 #include "common/Translation.h"
 #include "engine/core/CompositeActions.h"
 #include "engine/core/Director.h"
-#include "engine/core/EventListener.h"
 #include "engine/core/IntervalActions.h"
 #include "engine/core/Scene.h"
 #include "engine/media/nodes/Label.h"
@@ -12,17 +11,18 @@
 #include "engine/media/widgets/Button.h"
 #include "model/Grid.h"
 #include "model/PlayerAtom.h"
-#include "scenes/BackgroundLayer.h"
 #include "scenes/BattleScene.h"
 #include "scenes/BattleTutorialScene.h"
 #include "scenes/MenuEntries.h"
 #include "scenes/MenuHeader.h"
+#include "scenes/MenuScreen.h"
 #include "scenes/MenuTexts.h"
 #include "services/ConfigManager.h"
 #include "views/BoardAnimations.h"
 #include "windows/DialogWindow.h"
 #include "windows/GameLabels.h"
 #include "windows/HintWindow.h"
+#include "windows/MenuList.h"
 #include "windows/PickShapeWindow.h"
 #include "windows/PickSoundWindow.h"
 #include "windows/WindowBackground.h"
@@ -40,11 +40,6 @@ constexpr float tallestPreview = 680;
 constexpr float scrollDuration = 0.5f;
 
 const char* const aiLevelNames[] = {"Easy", "Medium", "Hard", "Expert"};
-
-engine::Vec2 screenCentre() {
-    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
-    return {visible.width / 2, visible.height / 2};
-}
 
 engine::Button* createSeatButton(const char* name, float x) {
     engine::Button* button =
@@ -77,9 +72,7 @@ const char* cellPicture(int c, int r, int columns, int rows, float& rotation) {
 } // namespace
 
 engine::Scene* BattleMenuScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(create());
-    return scene;
+    return createSceneWith(create());
 }
 
 BattleMenuScene* BattleMenuScene::create() {
@@ -93,10 +86,7 @@ bool BattleMenuScene::init() {
     const engine::Size visible = engine::Director::getInstance().getVisibleSize();
     const float w = visible.width;
     const float h = visible.height;
-    setAnchorPoint({0, 0});
-    setPosition(engine::Director::getInstance().getVisibleOrigin());
-
-    addChild(BackgroundLayer::create(), -100);
+    placeOnScreen(*this);
 
     header = MenuHeader::create("icon_home.png", tr("Battle"));
     header->getButton()->addTouchEventListener(
@@ -117,17 +107,13 @@ bool BattleMenuScene::init() {
     header->getSubtitleLabel()->setString(tr("Eliminate all your opponent's cells!"));
     addChild(header);
 
-    playerList = engine::ScrollList::create(engine::ScrollList::Direction::Vertical);
-    playerList->setBounceEnabled(true);
-    playerList->setContentSize({w - 7, 343});
-    playerList->setPosition(7, h - 473);
-    playerList->setScrollBarPositionFromCorner({7, 7});
-    playerList->setItemsMargin(-2);
-    playerList->setGravity(engine::ScrollList::Gravity::Left);
-    playerList->addSelectionListener(
+    playerList = createMenuList(
+        -2, engine::ScrollList::Gravity::Left,
         [this](engine::ScrollList* sender, engine::ScrollList::SelectionEvent event) {
             selectedItemEvent(sender, event);
         });
+    playerList->setContentSize({w - 7, 343});
+    playerList->setPosition(7, h - 473);
     addChild(playerList);
 
     playButton = engine::Button::create("button_normal.png", "button_pushed.png");
@@ -168,14 +154,7 @@ bool BattleMenuScene::init() {
 
 void BattleMenuScene::onSceneActivated() {
     Layer::onSceneActivated();
-    keyListener = engine::KeyListener::create();
-    keyListener->onKeyReleased = [](engine::KeyCode key) {
-        if (key == engine::KeyCode::Back) {
-            playMenuClick();
-            engine::Director::getInstance().popScene();
-        }
-    };
-    addEventListener(keyListener);
+    keyListener = leaveOnBackKey(*this);
     fillPlayerList();
     fillGridList();
     ConfigManager* config = ConfigManager::getSingletonPtr();
@@ -187,8 +166,7 @@ void BattleMenuScene::onSceneActivated() {
 }
 
 void BattleMenuScene::onSceneDeactivated() {
-    engine::Director::getInstance().getEventDispatcher().removeListener(keyListener);
-    keyListener = nullptr;
+    stopListening(keyListener);
     playerList->removeAllItems();
     gridList->removeAllItems();
     Layer::onSceneDeactivated();
@@ -368,10 +346,7 @@ void BattleMenuScene::showHintWindow(int amount) {
 }
 
 void BattleMenuScene::closeHintWindow() {
-    if (hintWindow != nullptr) {
-        closeWindow(*hintWindow, *windowBackground);
-        hintWindow = nullptr;
-    }
+    closeOpenWindow(hintWindow, *windowBackground);
 }
 
 void BattleMenuScene::showPickSoundWindow() {
@@ -382,10 +357,7 @@ void BattleMenuScene::showPickSoundWindow() {
 }
 
 void BattleMenuScene::closePickSoundWindow() {
-    if (pickSoundWindow != nullptr) {
-        closeWindow(*pickSoundWindow, *windowBackground);
-        pickSoundWindow = nullptr;
-    }
+    closeOpenWindow(pickSoundWindow, *windowBackground);
 }
 
 void BattleMenuScene::showPickShapeWindow() {
@@ -396,31 +368,20 @@ void BattleMenuScene::showPickShapeWindow() {
 }
 
 void BattleMenuScene::closePickShapeWindow() {
-    if (pickShapeWindow != nullptr) {
-        closeWindow(*pickShapeWindow, *windowBackground);
-        pickShapeWindow = nullptr;
-    }
+    closeOpenWindow(pickShapeWindow, *windowBackground);
 }
 
 void BattleMenuScene::showTutorialWindow() {
     if (tutorialWindow != nullptr) {
         return;
     }
-    tutorialWindow = DialogWindow::create();
-    tutorialWindow->setSize({512, 256});
-    tutorialWindow->setTitle(tr("Tutorial"));
-    tutorialWindow->setTitleVisible(true);
-    tutorialWindow->setText(tr("This is your first time playing in Battle mode! Would you like to "
-                               "watch a short explanation?"));
-    tutorialWindow->setButtons({tr("No"), tr("Yes")});
+    tutorialWindow = createTutorialOffer(tr("This is your first time playing in Battle mode! "
+                                            "Would you like to watch a short explanation?"));
     openWindow(*this, *tutorialWindow, *windowBackground, this, screenCentre());
 }
 
 void BattleMenuScene::closeTutorialWindow() {
-    if (tutorialWindow != nullptr) {
-        closeWindow(*tutorialWindow, *windowBackground);
-        tutorialWindow = nullptr;
-    }
+    closeOpenWindow(tutorialWindow, *windowBackground);
 }
 
 void BattleMenuScene::launchTutorial() {
@@ -429,29 +390,19 @@ void BattleMenuScene::launchTutorial() {
 }
 
 void BattleMenuScene::menuButtonClicked(engine::Button*, engine::TouchPhase kind) {
-    if (kind == engine::TouchPhase::Began) {
-        playMenuClick();
-    } else if (kind == engine::TouchPhase::Ended) {
-        engine::Director::getInstance().popToRootScene();
-    }
+    clickThenAct(kind, [] { engine::Director::getInstance().popToRootScene(); });
 }
 
 void BattleMenuScene::tutorialButtonClicked(engine::Button*, engine::TouchPhase kind) {
-    if (kind == engine::TouchPhase::Began) {
-        playMenuClick();
-    } else if (kind == engine::TouchPhase::Ended) {
-        showTutorialWindow();
-    }
+    clickThenAct(kind, [this] { showTutorialWindow(); });
 }
 
 void BattleMenuScene::playButtonClicked(engine::Button*, engine::TouchPhase kind) {
-    if (kind == engine::TouchPhase::Began) {
-        playMenuClick();
-    } else if (kind == engine::TouchPhase::Ended) {
+    clickThenAct(kind, [this] {
         if (const engine::Node* board = gridList->getItem(gridList->getIndexNearestToCenter())) {
             launchBattle(board->getTag());
         }
-    }
+    });
 }
 
 void BattleMenuScene::playerButtonClicked(engine::Button* sender, engine::TouchPhase kind) {

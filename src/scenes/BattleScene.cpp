@@ -14,6 +14,7 @@
 #include "scenes/BackgroundLayer.h"
 #include "scenes/MenuEntries.h"
 #include "scenes/MenuHeader.h"
+#include "scenes/MenuScreen.h"
 #include "services/ConfigManager.h"
 #include "views/BoardAnimations.h"
 #include "views/GridView.h"
@@ -28,9 +29,7 @@ constexpr int topBarTintTag = 0x6202;
 } // namespace
 
 engine::Scene* BattleScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(create());
-    return scene;
+    return createSceneWith(create());
 }
 
 BattleScene* BattleScene::create() {
@@ -45,15 +44,11 @@ bool BattleScene::init() {
     }
     engine::Director& director = engine::Director::getInstance();
     visibleSize = director.getVisibleSize();
-    setPosition(director.getVisibleOrigin());
-    setAnchorPoint({0, 0});
+    background = placeOnScreen(*this);
 
     TapGestureRecognizer* taps = TapGestureRecognizer::create(0, 1, 0.5f);
     taps->setCallback([this](TapGestureRecognizer* recognizer) { onTap(recognizer); });
     addChild(taps, 99);
-
-    background = BackgroundLayer::create();
-    addChild(background, -100);
 
     topBar = engine::Node::create();
     topBar->setPosition(0, visibleSize.height);
@@ -184,11 +179,7 @@ void BattleScene::onKeyReleased(engine::KeyCode key) {
 }
 
 void BattleScene::menuButtonClicked(engine::Button*, engine::TouchPhase kind) {
-    if (kind == engine::TouchPhase::Began) {
-        SoundManager::getSingletonPtr()->play(SoundManager::clickSound);
-    } else if (kind == engine::TouchPhase::Ended) {
-        showMenuWindow();
-    }
+    clickThenAct(kind, [this] { showMenuWindow(); });
 }
 
 void BattleScene::frameBoard() {

@@ -66,11 +66,7 @@ void BattleScene::showWinWindow(int winningPlayer, int rewardCount) {
 }
 
 void BattleScene::closeWinWindow() {
-    if (endWindow == nullptr) {
-        return;
-    }
-    closeWindow(*endWindow, *windowBackground);
-    endWindow = nullptr;
+    closeOpenWindow(endWindow, *windowBackground);
 }
 
 void BattleScene::showMenuWindow() {
@@ -87,11 +83,7 @@ void BattleScene::showMenuWindow() {
 }
 
 void BattleScene::closeMenuWindow() {
-    if (menuWindow == nullptr) {
-        return;
-    }
-    closeWindow(*menuWindow, *windowBackground);
-    menuWindow = nullptr;
+    closeOpenWindow(menuWindow, *windowBackground);
 }
 
 void BattleScene::windowButtonClicked(Window* window, int index, engine::TouchPhase kind) {

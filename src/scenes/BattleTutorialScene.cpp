@@ -5,14 +5,13 @@
 #include "engine/core/EventListener.h"
 #include "engine/core/Scene.h"
 #include "model/Grid.h"
+#include "scenes/MenuScreen.h"
 #include "scenes/TutorialBattleScript.h"
 #include "scenes/TutorialScriptWriter.h"
 #include "services/ConfigManager.h"
 
 engine::Scene* BattleTutorialScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(create());
-    return scene;
+    return createSceneWith(create());
 }
 
 BattleTutorialScene* BattleTutorialScene::create() {

@@ -11,10 +11,10 @@
 #include "engine/media/nodes/RadialProgress.h"
 #include "engine/media/nodes/Sprite.h"
 #include "engine/media/widgets/Button.h"
-#include "scenes/BackgroundLayer.h"
 #include "scenes/BattleMenuScene.h"
 #include "scenes/MenuEntries.h"
 #include "scenes/MenuHeader.h"
+#include "scenes/MenuScreen.h"
 #include "scenes/MenuTexts.h"
 #include "scenes/PuzzlePackMenu.h"
 #include "scenes/StoreMenu.h"
@@ -36,9 +36,7 @@ void setPercentText(engine::Label& label, const engine::RadialProgress& ring) {
 } // namespace
 
 engine::Scene* MainMenuScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(create());
-    return scene;
+    return createSceneWith(create());
 }
 
 MainMenuScene* MainMenuScene::create() {
@@ -52,10 +50,7 @@ bool MainMenuScene::init() {
     const engine::Size visible = engine::Director::getInstance().getVisibleSize();
     const float w = visible.width;
     const float h = visible.height;
-    setAnchorPoint({0, 0});
-    setPosition(engine::Director::getInstance().getVisibleOrigin());
-
-    addChild(BackgroundLayer::create(), -100);
+    placeOnScreen(*this);
 
     engine::Node* logo = engine::Node::create();
     logo->setPosition(63, h - 46);
@@ -190,37 +185,25 @@ void MainMenuScene::update(float dt) {
 }
 
 void MainMenuScene::puzzleButtonClicked(engine::Button*, engine::TouchPhase kind) {
-    if (kind == engine::TouchPhase::Began) {
-        playMenuClick();
-    } else if (kind == engine::TouchPhase::Ended) {
-        engine::Director::getInstance().pushScene(PuzzlePackMenu::createScene());
-    }
+    clickThenAct(kind,
+                 [] { engine::Director::getInstance().pushScene(PuzzlePackMenu::createScene()); });
 }
 
 void MainMenuScene::battleButtonClicked(engine::Button*, engine::TouchPhase kind) {
-    if (kind == engine::TouchPhase::Began) {
-        playMenuClick();
-    } else if (kind == engine::TouchPhase::Ended) {
-        engine::Director::getInstance().pushScene(BattleMenuScene::createScene());
-    }
+    clickThenAct(kind,
+                 [] { engine::Director::getInstance().pushScene(BattleMenuScene::createScene()); });
 }
 
 void MainMenuScene::shopButtonClicked(engine::Button*, engine::TouchPhase kind) {
-    if (kind == engine::TouchPhase::Began) {
-        playMenuClick();
-    } else if (kind == engine::TouchPhase::Ended) {
-        engine::Director::getInstance().pushScene(StoreMenu::createScene());
-    }
+    clickThenAct(kind, [] { engine::Director::getInstance().pushScene(StoreMenu::createScene()); });
 }
 
 void MainMenuScene::soundButtonClicked(engine::Button*, engine::TouchPhase kind) {
-    if (kind == engine::TouchPhase::Began) {
-        playMenuClick();
-    } else if (kind == engine::TouchPhase::Ended) {
+    clickThenAct(kind, [this] {
         SoundManager* sounds = SoundManager::getSingletonPtr();
         sounds->soundEnabled = !sounds->soundEnabled;
         updateSoundButton();
-    }
+    });
 }
 
 void MainMenuScene::updateSoundButton() {

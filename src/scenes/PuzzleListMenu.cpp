@@ -2,18 +2,18 @@
 
 #include "common/Translation.h"
 #include "engine/core/Director.h"
-#include "engine/core/EventListener.h"
 #include "engine/core/Scene.h"
 #include "engine/media/nodes/Label.h"
 #include "engine/media/nodes/Sprite.h"
 #include "engine/media/widgets/Button.h"
-#include "scenes/BackgroundLayer.h"
 #include "scenes/MenuEntries.h"
 #include "scenes/MenuHeader.h"
+#include "scenes/MenuScreen.h"
 #include "scenes/MenuTexts.h"
 #include "scenes/PuzzleScene.h"
 #include "services/ConfigManager.h"
 #include "windows/GameLabels.h"
+#include "windows/MenuList.h"
 
 namespace {
 
@@ -41,9 +41,7 @@ constexpr engine::Color3B skippedColor{134, 193, 249};
 } // namespace
 
 engine::Scene* PuzzleListMenu::createScene(int pack) {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(create(pack));
-    return scene;
+    return createSceneWith(create(pack));
 }
 
 PuzzleListMenu* PuzzleListMenu::create(int pack) {
@@ -60,10 +58,7 @@ bool PuzzleListMenu::init(int shownPack) {
     }
     pack = shownPack;
     const engine::Size visible = engine::Director::getInstance().getVisibleSize();
-    setAnchorPoint({0, 0});
-    setPosition(engine::Director::getInstance().getVisibleOrigin());
-
-    addChild(BackgroundLayer::create(), -100);
+    placeOnScreen(*this);
 
     header = MenuHeader::create("icon_back.png", fillNumber(tr("Pack %d"), pack + 1, 64));
     header->getButton()->addTouchEventListener(
@@ -74,17 +69,13 @@ bool PuzzleListMenu::init(int shownPack) {
         tr("Create a chain reaction to clear the level at once!"));
     addChild(header);
 
-    levelList = engine::ScrollList::create(engine::ScrollList::Direction::Vertical);
-    levelList->setBounceEnabled(true);
-    levelList->setContentSize({visible.width - 7, visible.height - 130});
-    levelList->setPosition(7, 0);
-    levelList->setScrollBarPositionFromCorner({7, 7});
-    levelList->setItemsMargin(2);
-    levelList->setGravity(engine::ScrollList::Gravity::Left);
-    levelList->addSelectionListener(
+    levelList = createMenuList(
+        2, engine::ScrollList::Gravity::Left,
         [this](engine::ScrollList* sender, engine::ScrollList::SelectionEvent event) {
             selectedItemEvent(sender, event);
         });
+    levelList->setContentSize({visible.width - 7, visible.height - 130});
+    levelList->setPosition(7, 0);
     addChild(levelList);
 
     scheduleUpdate();
@@ -93,21 +84,13 @@ bool PuzzleListMenu::init(int shownPack) {
 
 void PuzzleListMenu::onSceneActivated() {
     Layer::onSceneActivated();
-    keyListener = engine::KeyListener::create();
-    keyListener->onKeyReleased = [](engine::KeyCode key) {
-        if (key == engine::KeyCode::Back) {
-            playMenuClick();
-            engine::Director::getInstance().popScene();
-        }
-    };
-    addEventListener(keyListener);
+    keyListener = leaveOnBackKey(*this);
     createLevelList();
     ConfigManager::getSingletonPtr()->logScreen("PuzzleListMenu");
 }
 
 void PuzzleListMenu::onSceneDeactivated() {
-    engine::Director::getInstance().getEventDispatcher().removeListener(keyListener);
-    keyListener = nullptr;
+    stopListening(keyListener);
     levelList->removeAllItems();
     Layer::onSceneDeactivated();
 }
@@ -174,11 +157,7 @@ void PuzzleListMenu::update(float dt) {
 }
 
 void PuzzleListMenu::menuButtonClicked(engine::Button*, engine::TouchPhase kind) {
-    if (kind == engine::TouchPhase::Began) {
-        playMenuClick();
-    } else if (kind == engine::TouchPhase::Ended) {
-        engine::Director::getInstance().popScene();
-    }
+    clickThenAct(kind, [] { engine::Director::getInstance().popScene(); });
 }
 
 void PuzzleListMenu::selectedItemEvent(engine::ScrollList* sender,

@@ -2,21 +2,21 @@
 
 #include "common/Translation.h"
 #include "engine/core/Director.h"
-#include "engine/core/EventListener.h"
 #include "engine/core/Scene.h"
 #include "engine/media/nodes/Label.h"
 #include "engine/media/nodes/RadialProgress.h"
 #include "engine/media/nodes/Sprite.h"
 #include "engine/media/widgets/Button.h"
-#include "scenes/BackgroundLayer.h"
 #include "scenes/MenuEntries.h"
 #include "scenes/MenuHeader.h"
+#include "scenes/MenuScreen.h"
 #include "scenes/MenuTexts.h"
 #include "scenes/PuzzleListMenu.h"
 #include "scenes/PuzzleTutorialScene.h"
 #include "services/ConfigManager.h"
 #include "windows/DialogWindow.h"
 #include "windows/HintWindow.h"
+#include "windows/MenuList.h"
 #include "windows/WindowBackground.h"
 #include "windows/WindowOpening.h"
 
@@ -31,17 +31,10 @@ constexpr int alwaysListed = 5;
 constexpr int packPrice = 50;
 constexpr float scrollDuration = 0.5f;
 
-engine::Vec2 screenCentre() {
-    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
-    return {visible.width / 2, visible.height / 2};
-}
-
 } // namespace
 
 engine::Scene* PuzzlePackMenu::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(create());
-    return scene;
+    return createSceneWith(create());
 }
 
 PuzzlePackMenu* PuzzlePackMenu::create() {
@@ -53,10 +46,7 @@ bool PuzzlePackMenu::init() {
         return false;
     }
     const engine::Size visible = engine::Director::getInstance().getVisibleSize();
-    setAnchorPoint({0, 0});
-    setPosition(engine::Director::getInstance().getVisibleOrigin());
-
-    addChild(BackgroundLayer::create(), -100);
+    placeOnScreen(*this);
 
     header = MenuHeader::create("icon_home.png", tr("Puzzle"));
     header->getButton()->addTouchEventListener(
@@ -67,17 +57,13 @@ bool PuzzlePackMenu::init() {
         tr("Create a chain reaction to clear the level at once!"));
     addChild(header);
 
-    packList = engine::ScrollList::create(engine::ScrollList::Direction::Vertical);
-    packList->setBounceEnabled(true);
-    packList->setContentSize({visible.width - 7, visible.height - 130});
-    packList->setPosition(7, 0);
-    packList->setScrollBarPositionFromCorner({7, 7});
-    packList->setItemsMargin(-2);
-    packList->setGravity(engine::ScrollList::Gravity::Left);
-    packList->addSelectionListener(
+    packList = createMenuList(
+        -2, engine::ScrollList::Gravity::Left,
         [this](engine::ScrollList* sender, engine::ScrollList::SelectionEvent event) {
             selectedItemEvent(sender, event);
         });
+    packList->setContentSize({visible.width - 7, visible.height - 130});
+    packList->setPosition(7, 0);
     addChild(packList);
 
     windowBackground = WindowBackground::create();
@@ -89,14 +75,7 @@ bool PuzzlePackMenu::init() {
 
 void PuzzlePackMenu::onSceneActivated() {
     Layer::onSceneActivated();
-    keyListener = engine::KeyListener::create();
-    keyListener->onKeyReleased = [](engine::KeyCode key) {
-        if (key == engine::KeyCode::Back) {
-            playMenuClick();
-            engine::Director::getInstance().popScene();
-        }
-    };
-    addEventListener(keyListener);
+    keyListener = leaveOnBackKey(*this);
     createPackList();
     if (ConfigManager::getSingletonPtr()->shouldAskForPuzzleTutorial()) {
         showTutorialWindow();
@@ -105,8 +84,7 @@ void PuzzlePackMenu::onSceneActivated() {
 }
 
 void PuzzlePackMenu::onSceneDeactivated() {
-    engine::Director::getInstance().getEventDispatcher().removeListener(keyListener);
-    keyListener = nullptr;
+    stopListening(keyListener);
     packList->removeAllItems();
     Layer::onSceneDeactivated();
 }
@@ -176,11 +154,7 @@ void PuzzlePackMenu::update(float dt) {
 }
 
 void PuzzlePackMenu::menuButtonClicked(engine::Button*, engine::TouchPhase kind) {
-    if (kind == engine::TouchPhase::Began) {
-        playMenuClick();
-    } else if (kind == engine::TouchPhase::Ended) {
-        engine::Director::getInstance().popToRootScene();
-    }
+    clickThenAct(kind, [] { engine::Director::getInstance().popToRootScene(); });
 }
 
 void PuzzlePackMenu::selectedItemEvent(engine::ScrollList* sender,
@@ -215,31 +189,20 @@ void PuzzlePackMenu::showLockedWindow(int pack) {
 }
 
 void PuzzlePackMenu::closeLockedWindow() {
-    if (lockedWindow != nullptr) {
-        closeWindow(*lockedWindow, *windowBackground);
-        lockedWindow = nullptr;
-    }
+    closeOpenWindow(lockedWindow, *windowBackground);
 }
 
 void PuzzlePackMenu::showTutorialWindow() {
     if (tutorialWindow != nullptr) {
         return;
     }
-    tutorialWindow = DialogWindow::create();
-    tutorialWindow->setSize({512, 256});
-    tutorialWindow->setTitle(tr("Tutorial"));
-    tutorialWindow->setTitleVisible(true);
-    tutorialWindow->setText(tr("This is your first time playing in Puzzle mode! Would you like to "
-                               "watch a short explanation?"));
-    tutorialWindow->setButtons({tr("No"), tr("Yes")});
+    tutorialWindow = createTutorialOffer(tr("This is your first time playing in Puzzle mode! "
+                                            "Would you like to watch a short explanation?"));
     openWindow(*this, *tutorialWindow, *windowBackground, this, screenCentre());
 }
 
 void PuzzlePackMenu::closeTutorialWindow() {
-    if (tutorialWindow != nullptr) {
-        closeWindow(*tutorialWindow, *windowBackground);
-        tutorialWindow = nullptr;
-    }
+    closeOpenWindow(tutorialWindow, *windowBackground);
 }
 
 void PuzzlePackMenu::launchTutorial() {

@@ -19,6 +19,7 @@
 #include "scenes/BackgroundLayer.h"
 #include "scenes/MenuEntries.h"
 #include "scenes/MenuHeader.h"
+#include "scenes/MenuScreen.h"
 #include "services/ConfigManager.h"
 #include "views/GridView.h"
 #include "windows/PuzzleLostWindow.h"
@@ -56,11 +57,7 @@ bool PuzzleScene::init() {
         return false;
     }
     visibleSize = engine::Director::getInstance().getVisibleSize();
-    setAnchorPoint({0, 0});
-    setPosition(engine::Director::getInstance().getVisibleOrigin());
-
-    background = BackgroundLayer::create();
-    addChild(background, -100);
+    background = placeOnScreen(*this);
 
     TapGestureRecognizer* taps = TapGestureRecognizer::create(0, 1, 0.5f);
     taps->setCallback([this](TapGestureRecognizer* recognizer) { onTap(recognizer); });

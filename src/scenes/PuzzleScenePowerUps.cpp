@@ -1,4 +1,3 @@
-#include "audio/SoundManager.h"
 #include "engine/core/CompositeActions.h"
 #include "engine/core/IntervalActions.h"
 #include "engine/media/nodes/Label.h"
@@ -7,6 +6,7 @@
 #include "model/Grid.h"
 #include "puzzle/Puzzle.h"
 #include "puzzle/SolverState.h"
+#include "scenes/MenuScreen.h"
 #include "scenes/PuzzleScene.h"
 #include "services/ConfigManager.h"
 #include "views/AtomView.h"
@@ -48,13 +48,12 @@ engine::Sprite* createHintMarker(int step, int solutionLength) {
 } // namespace
 
 void PuzzleScene::hintButtonClicked(engine::Button*, engine::TouchPhase kind) {
-    if (kind == engine::TouchPhase::Began) {
-        SoundManager::getSingletonPtr()->play(SoundManager::clickSound);
-    } else if (kind == engine::TouchPhase::Ended && puzzle != nullptr &&
-               hintsShown < getSolutionLength()) {
-        showPowerUpWindow(false);
-        ConfigManager::getSingletonPtr()->logEvent("Puzzle", "PowerUp", "", 0);
-    }
+    clickThenAct(kind, [this] {
+        if (puzzle != nullptr && hintsShown < getSolutionLength()) {
+            showPowerUpWindow(false);
+            ConfigManager::getSingletonPtr()->logEvent("Puzzle", "PowerUp", "", 0);
+        }
+    });
 }
 
 void PuzzleScene::useHint() {

@@ -131,11 +131,7 @@ void PuzzleScene::showWinWindow(int attempts, int powerUps, int rewardCount,
 }
 
 void PuzzleScene::closeWinWindow() {
-    if (winWindow == nullptr) {
-        return;
-    }
-    closeWindow(*winWindow, *windowBackground);
-    winWindow = nullptr;
+    closeOpenWindow(winWindow, *windowBackground);
 }
 
 void PuzzleScene::showPowerUpWindow(bool gameOver) {
@@ -157,11 +153,7 @@ void PuzzleScene::showPowerUpWindow(bool gameOver) {
 }
 
 void PuzzleScene::closePowerUpWindow() {
-    if (powerUpWindow == nullptr) {
-        return;
-    }
-    closeWindow(*powerUpWindow, *windowBackground);
-    powerUpWindow = nullptr;
+    closeOpenWindow(powerUpWindow, *windowBackground);
 }
 
 void PuzzleScene::windowButtonClicked(Window* window, int index, engine::TouchPhase kind) {

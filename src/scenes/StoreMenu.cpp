@@ -2,16 +2,16 @@
 
 #include "common/Translation.h"
 #include "engine/core/Director.h"
-#include "engine/core/EventListener.h"
 #include "engine/core/Scene.h"
 #include "engine/media/nodes/Label.h"
 #include "engine/media/nodes/Sprite.h"
 #include "engine/media/widgets/Button.h"
-#include "scenes/BackgroundLayer.h"
 #include "scenes/MenuEntries.h"
 #include "scenes/MenuHeader.h"
+#include "scenes/MenuScreen.h"
 #include "scenes/MenuTexts.h"
 #include "services/ConfigManager.h"
+#include "windows/MenuList.h"
 
 namespace {
 
@@ -29,9 +29,7 @@ constexpr Offer offers[] = {
 } // namespace
 
 engine::Scene* StoreMenu::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(create());
-    return scene;
+    return createSceneWith(create());
 }
 
 StoreMenu* StoreMenu::create() {
@@ -43,10 +41,7 @@ bool StoreMenu::init() {
         return false;
     }
     const engine::Size visible = engine::Director::getInstance().getVisibleSize();
-    setAnchorPoint({0, 0});
-    setPosition(engine::Director::getInstance().getVisibleOrigin());
-
-    addChild(BackgroundLayer::create(), -100);
+    placeOnScreen(*this);
 
     header = MenuHeader::create("icon_home.png", tr("Store"));
     header->getButton()->addTouchEventListener(
@@ -57,17 +52,13 @@ bool StoreMenu::init() {
     header->getSubtitleLabel()->setOverflow(engine::TextOverflow::ResizeHeight);
     addChild(header);
 
-    offerList = engine::ScrollList::create(engine::ScrollList::Direction::Vertical);
-    offerList->setBounceEnabled(true);
-    offerList->setContentSize({visible.width - 7, visible.height - 130 - 110});
-    offerList->setPosition(7, 110);
-    offerList->setScrollBarPositionFromCorner({7, 7});
-    offerList->setItemsMargin(-2);
-    offerList->setGravity(engine::ScrollList::Gravity::CenterVertical);
-    offerList->addSelectionListener(
+    offerList = createMenuList(
+        -2, engine::ScrollList::Gravity::CenterVertical,
         [this](engine::ScrollList* sender, engine::ScrollList::SelectionEvent event) {
             selectedItemEvent(sender, event);
         });
+    offerList->setContentSize({visible.width - 7, visible.height - 130 - 110});
+    offerList->setPosition(7, 110);
     addChild(offerList);
 
     scheduleUpdate();
@@ -80,20 +71,12 @@ engine::Label* StoreMenu::getBalanceLabel() const {
 
 void StoreMenu::onSceneActivated() {
     Layer::onSceneActivated();
-    keyListener = engine::KeyListener::create();
-    keyListener->onKeyReleased = [](engine::KeyCode key) {
-        if (key == engine::KeyCode::Back) {
-            playMenuClick();
-            engine::Director::getInstance().popScene();
-        }
-    };
-    addEventListener(keyListener);
+    keyListener = leaveOnBackKey(*this);
     fillOffers();
 }
 
 void StoreMenu::onSceneDeactivated() {
-    engine::Director::getInstance().getEventDispatcher().removeListener(keyListener);
-    keyListener = nullptr;
+    stopListening(keyListener);
     offerList->removeAllItems();
     Layer::onSceneDeactivated();
 }
@@ -124,11 +107,7 @@ void StoreMenu::update(float dt) {
 }
 
 void StoreMenu::menuButtonClicked(engine::Button*, engine::TouchPhase kind) {
-    if (kind == engine::TouchPhase::Began) {
-        playMenuClick();
-    } else if (kind == engine::TouchPhase::Ended) {
-        engine::Director::getInstance().popToRootScene();
-    }
+    clickThenAct(kind, [] { engine::Director::getInstance().popToRootScene(); });
 }
 
 void StoreMenu::selectedItemEvent(engine::ScrollList* sender,

@@ -133,11 +133,7 @@ void PickerWindow::showHintWindow(int amount) {
 }
 
 void PickerWindow::closeHintWindow() {
-    if (hintWindow == nullptr) {
-        return;
-    }
-    closeWindow(*hintWindow, *windowBackground);
-    hintWindow = nullptr;
+    closeOpenWindow(hintWindow, *windowBackground);
 }
 
 void PickerWindow::windowButtonClicked(Window* window, int index, engine::TouchPhase kind) {

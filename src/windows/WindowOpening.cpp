@@ -1,5 +1,6 @@
 #include "windows/WindowOpening.h"
 
+#include "engine/core/Director.h"
 #include "engine/core/EaseActions.h"
 #include "engine/core/InstantActions.h"
 #include "engine/core/IntervalActions.h"
@@ -19,4 +20,9 @@ void openWindow(engine::Node& owner, Window& window, WindowBackground& backgroun
 void closeWindow(Window& window, WindowBackground& background) {
     background.hide();
     window.runAction(engine::RemoveSelf::create());
+}
+
+engine::Vec2 screenCentre() {
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    return {visible.width / 2, visible.height / 2};
 }

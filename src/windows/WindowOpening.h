@@ -21,3 +21,15 @@ void openWindow(engine::Node& owner, Window& window, WindowBackground& backgroun
 // Lifts the dimming (when no other window holds it) and takes the window off its owner, which
 // destroys it.
 void closeWindow(Window& window, WindowBackground& background);
+
+// Closes the window when it is open, and forgets it.
+template <class SomeWindow>
+void closeOpenWindow(SomeWindow*& window, WindowBackground& background) {
+    if (window != nullptr) {
+        closeWindow(*window, background);
+        window = nullptr;
+    }
+}
+
+// Where a screen opens its windows: the middle of the visible screen.
+engine::Vec2 screenCentre();
