@@ -1,6 +1,7 @@
 #include "views/AtomView.h"
 
 #include "model/Atom.h"
+#include "views/BoardAnimations.h"
 
 AtomView* AtomView::create() {
     return engine::create<AtomView>();
@@ -10,10 +11,7 @@ bool AtomView::init() {
     if (!Node::init()) {
         return false;
     }
-    setCascadeOpacityEnabled(true);
-    setCascadeColorEnabled(true);
-    setVisible(false);
-    scheduleUpdate();
+    prepareBoardPieceView(*this);
     return true;
 }
 
@@ -49,15 +47,8 @@ void AtomView::atomWasTapped() {
 }
 
 void AtomView::refresh() {
-    if (atom != nullptr && !atom->isDestroyed()) {
-        if (!isVisible()) {
-            setVisible(true);
-        }
-        const Position& position = atom->getWorldPosition();
-        setPosition(static_cast<float>(position.x), static_cast<float>(position.y));
-    } else if (isVisible()) {
-        setVisible(false);
-    }
+    standOnBoard(*this,
+                 atom != nullptr && !atom->isDestroyed() ? &atom->getWorldPosition() : nullptr);
 }
 
 void AtomView::update(float dt) {

@@ -6,6 +6,25 @@
 #include "engine/media/nodes/Sprite.h"
 #include "model/PlayerColors.h"
 
+void prepareBoardPieceView(engine::Node& view) {
+    view.setCascadeOpacityEnabled(true);
+    view.setCascadeColorEnabled(true);
+    view.setVisible(false);
+    view.scheduleUpdate();
+}
+
+void standOnBoard(engine::Node& view, const Position* worldPosition) {
+    if (worldPosition != nullptr) {
+        if (!view.isVisible()) {
+            view.setVisible(true);
+        }
+        view.setPosition(static_cast<float>(worldPosition->x),
+                         static_cast<float>(worldPosition->y));
+    } else if (view.isVisible()) {
+        view.setVisible(false);
+    }
+}
+
 engine::Color3B playerColor(int player) {
     if (player < 0 || player >= static_cast<int>(players_colors.size())) {
         return engine::Color3B::white();

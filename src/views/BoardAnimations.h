@@ -19,6 +19,13 @@ class Sprite;
 inline constexpr engine::Color3B electricColor{198, 108, 255};
 inline constexpr engine::Color3B wallColor{255, 175, 117};
 
+// What the views of cells and shots share: they pass their opacity and colour on to their
+// pictures, stay hidden until their model stands on the board, and follow it every frame.
+void prepareBoardPieceView(engine::Node& view);
+// Shows the view at the world position of its live cell or shot, or hides it when there is
+// none (null).
+void standOnBoard(engine::Node& view, const Position* worldPosition);
+
 // The seat's entry of the player colours; white for a seat outside 0..3.
 engine::Color3B playerColor(int player);
 

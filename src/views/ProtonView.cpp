@@ -24,10 +24,7 @@ bool ProtonView::init() {
     if (!Node::init()) {
         return false;
     }
-    setCascadeOpacityEnabled(true);
-    setCascadeColorEnabled(true);
-    setVisible(false);
-    scheduleUpdate();
+    prepareBoardPieceView(*this);
     return true;
 }
 
@@ -40,15 +37,10 @@ void ProtonView::setProton(Proton* newProton) {
 
 void ProtonView::update(float dt) {
     Node::update(dt);
-    if (proton != nullptr && !proton->isDestroyed()) {
-        if (!isVisible()) {
-            setVisible(true);
-        }
-        const Position& position = proton->getPosition();
-        setPosition(static_cast<float>(position.x), static_cast<float>(position.y));
+    const bool flying = proton != nullptr && !proton->isDestroyed();
+    standOnBoard(*this, flying ? &proton->getPosition() : nullptr);
+    if (flying) {
         setRotation(rotationTowards(proton->getDirection()));
-    } else if (isVisible()) {
-        setVisible(false);
     }
 }
 

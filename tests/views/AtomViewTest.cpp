@@ -1,4 +1,4 @@
-#include "ScreenFixture.h"
+#include "BoardViewFixture.h"
 #include "audio/MusicSoundManager.h"
 #include "engine/core/RefPtr.h"
 #include "engine/media/nodes/Sprite.h"
@@ -24,28 +24,8 @@ namespace {
 using engine::Color3B;
 using engine::Vec2;
 
-class AtomViewTest : public ScreenFixture {
+class AtomViewTest : public BoardViewFixture {
 protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        installBoardViewFactory();
-        grid = std::make_unique<Grid>();
-    }
-    void TearDown() override {
-        grid.reset();
-        setViewFactory(nullptr);
-        ScreenFixture::TearDown();
-    }
-
-    GridView* showBoard(int columns, int rows) {
-        grid->createWithSize({columns, rows});
-        grid->createView();
-        auto* view = dynamic_cast<GridView*>(grid->getView());
-        scene->addChild(view);
-        driver.step();
-        return view;
-    }
-
     template <class View>
     static View* viewOf(const Atom* atom) {
         return dynamic_cast<View*>(atom->getView());
@@ -64,8 +44,6 @@ protected:
             return std::find(notes.begin(), notes.end(), p) != notes.end();
         });
     }
-
-    std::unique_ptr<Grid> grid;
 };
 
 TEST_F(AtomViewTest, NormalCellShowsItsLifeSpinsAndGrowsInOnEveryHitAndBurstsWithABell) {

@@ -1,4 +1,4 @@
-#include "ScreenFixture.h"
+#include "BoardViewFixture.h"
 #include "audio/MusicSoundManager.h"
 #include "engine/media/RenderDevice.h"
 #include "input/LayerCamera.h"
@@ -19,18 +19,8 @@ using engine::Vec2;
 
 // A puzzle board of 7 × 9 cells in the middle of a chain reaction, drawn over the animated
 // background with the software renderer and saved beside the test as board-render.png.
-class BoardRenderTest : public ScreenFixture {
+class BoardRenderTest : public BoardViewFixture {
 protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        installBoardViewFactory();
-    }
-    void TearDown() override {
-        grid.reset();
-        setViewFactory(nullptr);
-        ScreenFixture::TearDown();
-    }
-
     // Lives by row from the top; 0 is an empty cell, 'W' a blocking cell, 'E' an electric one.
     void buildBoard() {
         static const char* const rows[] = {
@@ -81,7 +71,6 @@ protected:
         return {static_cast<int>(screen.x), static_cast<int>(960 - screen.y)};
     }
 
-    std::unique_ptr<Grid> grid;
     GridView* board = nullptr;
     LayerCamera camera;
 };

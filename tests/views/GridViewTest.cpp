@@ -1,6 +1,6 @@
 #include "views/GridView.h"
 
-#include "ScreenFixture.h"
+#include "BoardViewFixture.h"
 #include "engine/core/RefPtr.h"
 #include "engine/media/nodes/Sprite.h"
 #include "model/Grid.h"
@@ -13,36 +13,14 @@ namespace {
 
 using engine::Vec2;
 
-class GridViewTest : public ScreenFixture {
+class GridViewTest : public BoardViewFixture {
 protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        installBoardViewFactory();
-    }
-    void TearDown() override {
-        grid.reset();
-        setViewFactory(nullptr);
-        ScreenFixture::TearDown();
-    }
-
-    GridView* showBoard(int columns, int rows) {
-        grid = std::make_unique<Grid>();
-        grid->createWithSize({columns, rows});
-        grid->createView();
-        auto* view = dynamic_cast<GridView*>(grid->getView());
-        scene->addChild(view);
-        driver.step();
-        return view;
-    }
-
     std::vector<engine::Sprite*> dots(const GridView& view) const {
         return spritesShowing(*view.getGridNode(), "position.png");
     }
     std::vector<engine::Sprite*> lines(const GridView& view) const {
         return spritesShowing(*view.getGridNode(), "line.jpg");
     }
-
-    std::unique_ptr<Grid> grid;
 };
 
 // Where the two ends of a line picture land on the board, half-way up its thickness.

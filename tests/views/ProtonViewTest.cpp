@@ -1,6 +1,6 @@
 #include "views/ProtonView.h"
 
-#include "ScreenFixture.h"
+#include "BoardViewFixture.h"
 #include "engine/media/nodes/Sprite.h"
 #include "model/Grid.h"
 #include "model/NormalAtom.h"
@@ -15,28 +15,8 @@ namespace {
 using engine::Color3B;
 using engine::Vec2;
 
-class ProtonViewTest : public ScreenFixture {
+class ProtonViewTest : public BoardViewFixture {
 protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        installBoardViewFactory();
-        grid = std::make_unique<Grid>();
-    }
-    void TearDown() override {
-        grid.reset();
-        setViewFactory(nullptr);
-        ScreenFixture::TearDown();
-    }
-
-    GridView* showBoard(int columns, int rows) {
-        grid->createWithSize({columns, rows});
-        grid->createView();
-        auto* view = dynamic_cast<GridView*>(grid->getView());
-        scene->addChild(view);
-        driver.step();
-        return view;
-    }
-
     // Frames of the play screen: the board steps, then the views follow it.
     void playFrames(int frames) {
         for (int i = 0; i < frames; ++i) {
@@ -48,8 +28,6 @@ protected:
     std::vector<engine::Sprite*> shotBursts(const GridView& board) const {
         return spritesShowing(board, "explosion_02.png");
     }
-
-    std::unique_ptr<Grid> grid;
 };
 
 TEST_F(ProtonViewTest, ShotsFollowTheirShotPointingTheWayTheyFly) {
