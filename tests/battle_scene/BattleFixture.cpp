@@ -31,12 +31,7 @@ void SketchedBattle::createGrid() {
 void BattleFixture::SetUp() {
     ScreenFixture::SetUp();
     ConfigManager::destroy();
-    ConfigPlatform platform;
-    platform.writablePath = directory.path;
-    platform.clock = &clock;
-    platform.advertising = &ads;
-    platform.analytics = &analytics;
-    ConfigManager::setPlatform(platform);
+    ConfigManager::setPlatform(platform());
     installBoardViewFactory();
     // Two people, unless a test seats others.
     seat(1, ConfigManager::Human);

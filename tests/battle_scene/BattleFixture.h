@@ -1,9 +1,8 @@
 #pragma once
 
+#include "FakeServiceLayers.h"
 #include "ScreenFixture.h"
-#include "TemporaryDirectory.h"
 #include "ai/AI.h"
-#include "fakes/FakeServices.h"
 #include "model/BoardTypes.h"
 #include "scenes/BattleScene.h"
 #include "services/ConfigManager.h"
@@ -35,7 +34,7 @@ private:
 
 // A battle screen pushed over the fixture's root screen, with ConfigManager on fake service
 // layers and the game's board views.
-class BattleFixture : public ScreenFixture {
+class BattleFixture : public ScreenFixture, protected FakeServiceLayers {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -60,9 +59,5 @@ protected:
     std::string lastEvent() const;
     int countOf(const std::string& sound) const;
 
-    TemporaryDirectory directory;
-    FakeClock clock;
-    FakeAdvertising ads;
-    FakeAnalytics analytics;
     BattleScene* battle = nullptr;
 };

@@ -47,17 +47,6 @@ protected:
     static engine::Node* board(const BattleMenuScene& menu, int index) {
         return menu.getGridList()->getItem(index);
     }
-    static engine::Button* windowButton(const Window& window, int index) {
-        for (engine::Node* child : window.getButtonRow()->getChildren()) {
-            if (child->getTag() == index) {
-                return dynamic_cast<engine::Button*>(child);
-            }
-        }
-        return nullptr;
-    }
-    bool logged(const std::string& hit) const {
-        return std::find(hits().begin(), hits().end(), hit) != hits().end();
-    }
 };
 
 TEST_F(BattleMenuSceneTest, AFreshGameSeatsAPersonAgainstAMediumComputer) {

@@ -1,37 +1,17 @@
 #include "MenuFixture.h"
 
 #include "audio/SoundManager.h"
-#include "engine/core/FileUtils.h"
 #include "engine/core/RecordingRenderer.h"
 #include "engine/media/SpriteFrameCache.h"
+#include "engine/media/widgets/Button.h"
 #include "services/ConfigManager.h"
 #include "services/FileStore.h"
 #include "services/SaveFile.h"
-
-#include <cstdlib>
-
-void MenuFixture::SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    engine::FileUtils::getInstance().setSearchPaths({QUILLORA_RESOURCES_DIR});
-    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
-    for (const char* sheet : {"medias/spritesheets/gui.plist", "medias/spritesheets/entities.plist",
-                              "medias/spritesheets/background.plist"}) {
-        ASSERT_TRUE(frames.addSpriteFramesWithFile(sheet)) << sheet;
-    }
-}
+#include "windows/Window.h"
 
 void MenuFixture::SetUp() {
     ASSERT_FALSE(directory.path.empty());
-    ConfigPlatform platform;
-    platform.writablePath = directory.path;
-    platform.clock = &clock;
-    platform.advertising = &ads;
-    platform.analytics = &analytics;
-    platform.social = &social;
-    platform.rating = &rating;
-    platform.screenCapture = &capture;
-    platform.scheduler = &scheduler;
-    ConfigManager::setPlatform(platform);
+    ConfigManager::setPlatform(platform());
     SoundManager* sounds = SoundManager::getSingletonPtr();
     sounds->setAudioEngine(&audio);
     sounds->soundEnabled = true;
@@ -71,6 +51,15 @@ engine::Vec2 MenuFixture::centreOf(const engine::Node& node) {
 void MenuFixture::tap(const engine::Node& node) {
     driver.tap(centreOf(node));
     driver.step();
+}
+
+engine::Button* MenuFixture::windowButton(const Window& window, int index) {
+    for (engine::Node* child : window.getButtonRow()->getChildren()) {
+        if (child->getTag() == index) {
+            return dynamic_cast<engine::Button*>(child);
+        }
+    }
+    return nullptr;
 }
 
 void MenuFixture::pressBack() {

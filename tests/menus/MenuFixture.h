@@ -1,11 +1,10 @@
 #pragma once
 
-#include "TemporaryDirectory.h"
-#include "audio/AudioEngine.h"
+#include "FakeServiceLayers.h"
+#include "ScreenFixture.h"
 #include "engine/core/Director.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Scene.h"
-#include "fakes/FakeServices.h"
 
 #include <algorithm>
 #include <functional>
@@ -16,30 +15,18 @@
 class ConfigManager;
 struct SaveData;
 
+class Window;
+
 namespace engine {
+class Button;
 class Node;
-}
-
-// Every sound the game asked for, in order.
-class RecordingAudio : public AudioEngine {
-public:
-    int play(const std::string& path) override {
-        played.push_back(path);
-        return static_cast<int>(played.size());
-    }
-    void preload(const std::string&) override {}
-    void pauseAll() override {}
-    void resumeAll() override {}
-    void stopAll() override {}
-
-    std::vector<std::string> played;
-};
+} // namespace engine
 
 // The menus headless at 60 frames a second, with the game's sprite sheets and font, the sounds
 // recorded, and the game's ConfigManager on a scratch directory with fake service layers.
-class MenuFixture : public ::testing::Test {
+class MenuFixture : public ::testing::Test, protected FakeServiceLayers {
 protected:
-    static void SetUpTestSuite();
+    static void SetUpTestSuite() { loadScreenResources(); }
     void SetUp() override;
     void TearDown() override;
 
@@ -72,20 +59,17 @@ protected:
         return static_cast<int>(std::count(audio.played.begin(), audio.played.end(),
                                            std::string("medias/sounds/kick.ogg")));
     }
-    // The analytics hits sent so far.
+    // The analytics hits sent so far, and whether one of them is the hit.
     const std::vector<std::string>& hits() const { return analytics.dispatched; }
+    bool logged(const std::string& hit) const {
+        return std::find(hits().begin(), hits().end(), hit) != hits().end();
+    }
+    // The button of the window's caption row with the index, or null.
+    static engine::Button* windowButton(const Window& window, int index);
 
     // Whether drawing the node (without its parents) draws the named sprite-sheet frame.
     static bool drawsFrame(engine::Node& node, const std::string& frame);
 
-    TemporaryDirectory directory;
-    FakeClock clock;
-    FakeAdvertising ads;
-    FakeAnalytics analytics;
-    FakeSocial social;
-    FakeRating rating;
-    FakeScreenCapture capture;
-    FakeScheduler scheduler;
     RecordingAudio audio;
     engine::HeadlessDriver driver;
 };

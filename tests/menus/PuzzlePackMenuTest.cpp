@@ -40,17 +40,6 @@ protected:
         const auto& onIcon = getEntryPart(packEntry, "Icon")->getChildren();
         return onIcon.size() == 1 ? onIcon[0] : nullptr;
     }
-    static engine::Button* windowButton(const Window& window, int index) {
-        for (engine::Node* child : window.getButtonRow()->getChildren()) {
-            if (child->getTag() == index) {
-                return dynamic_cast<engine::Button*>(child);
-            }
-        }
-        return nullptr;
-    }
-    bool logged(const std::string& hit) const {
-        return std::find(hits().begin(), hits().end(), hit) != hits().end();
-    }
 
     // Opens the packs up to the last one given and solves the first levels of each.
     void solve(const std::vector<int>& solvedByPack) {

@@ -93,20 +93,6 @@ TestLevel levels::diagonal(int cells) {
     return level;
 }
 
-ConfigPlatform PuzzleSceneTest::platform() {
-    ConfigPlatform p;
-    p.writablePath = directory.path;
-    p.clock = &clock;
-    p.language = &language;
-    p.advertising = &ads;
-    p.analytics = &analytics;
-    p.social = &social;
-    p.rating = &rating;
-    p.screenCapture = &capture;
-    p.scheduler = &scheduler;
-    return p;
-}
-
 void PuzzleSceneTest::SetUp() {
     ScreenFixture::SetUp();
     ConfigManager::destroy();

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "FakeServiceLayers.h"
 #include "ScreenFixture.h"
-#include "TemporaryDirectory.h"
 #include "common/ResourceFiles.h"
 #include "engine/core/Geometry.h"
-#include "fakes/FakeServices.h"
 #include "model/BoardTypes.h"
 #include "services/ConfigManager.h"
 
@@ -57,12 +56,11 @@ TestLevel diagonal(int cells);
 
 // The puzzle screen pushed over a root screen on the headless driver, with the packs in memory,
 // the board views installed and ConfigManager on recording service layers in a scratch folder.
-class PuzzleSceneTest : public ScreenFixture {
+class PuzzleSceneTest : public ScreenFixture, protected FakeServiceLayers {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    ConfigPlatform platform();
     ConfigManager& config() { return *ConfigManager::getSingletonPtr(); }
 
     // Pushes the puzzle screen of the level and lets it start.
@@ -79,14 +77,5 @@ protected:
     std::vector<std::string> events() const;
 
     PackFiles packs;
-    TemporaryDirectory directory;
-    FakeClock clock;
-    FakeLanguage language;
-    FakeAdvertising ads;
-    FakeAnalytics analytics;
-    FakeSocial social;
-    FakeRating rating;
-    FakeScreenCapture capture;
-    FakeScheduler scheduler;
     PuzzleScene* puzzleScene = nullptr;
 };

@@ -26,17 +26,9 @@ protected:
         open(screen);
     }
 
-    bool stillRunning() const {
-        return engine::Director::getInstance().getRunningScene() == screen;
-    }
-
     // Frames until the script has done `steps` of its steps.
     void runThroughStep(int steps, int limit = 5000) {
-        const auto left = static_cast<std::size_t>(scriptLength - steps);
-        for (int frame = 0; frame < limit && tutorial->getScript().getStepCount() > left; ++frame) {
-            driver.step();
-        }
-        ASSERT_EQ(tutorial->getScript().getStepCount(), left);
+        runScriptTo(tutorial->getScript(), static_cast<std::size_t>(scriptLength - steps), limit);
     }
 
     // The player owning the cell at the position, -1 for none.

@@ -33,19 +33,13 @@ protected:
         open(screen);
     }
 
-    bool stillRunning() const {
-        return engine::Director::getInstance().getRunningScene() == screen;
-    }
-
     // Frames until the script has done `steps` of its steps, checking on every frame that the
     // hint button stays hidden.
     void runThroughStep(int steps, int limit = 5000) {
-        const auto left = static_cast<std::size_t>(scriptLength - steps);
-        for (int frame = 0; frame < limit && tutorial->getScript().getStepCount() > left; ++frame) {
-            driver.step();
-            ASSERT_FALSE(tutorial->getHintButton()->isVisible()) << "frame " << frame;
-        }
-        ASSERT_EQ(tutorial->getScript().getStepCount(), left);
+        runScriptTo(tutorial->getScript(), static_cast<std::size_t>(scriptLength - steps), limit,
+                    [this](int frame) {
+                        ASSERT_FALSE(tutorial->getHintButton()->isVisible()) << "frame " << frame;
+                    });
     }
 
     // The life of the cell at the position, 0 for an empty cell; electric cells count too.

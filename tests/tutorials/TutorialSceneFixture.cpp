@@ -7,6 +7,7 @@
 #include "model/NormalAtom.h"
 #include "puzzle/Puzzle.h"
 #include "puzzle/SolverState.h"
+#include "scenes/TutorialActionList.h"
 #include "views/BoardViewFactory.h"
 
 #include <sstream>
@@ -37,17 +38,7 @@ std::vector<unsigned char> FirstPack::readWhole(const std::string& name) const {
 void TutorialSceneTest::SetUp() {
     ScreenFixture::SetUp();
     ConfigManager::destroy();
-    ConfigPlatform platform;
-    platform.writablePath = directory.path;
-    platform.clock = &clock;
-    platform.language = &language;
-    platform.advertising = &ads;
-    platform.analytics = &analytics;
-    platform.social = &social;
-    platform.rating = &rating;
-    platform.screenCapture = &screenCapture;
-    platform.scheduler = &scheduler;
-    ConfigManager::setPlatform(platform);
+    ConfigManager::setPlatform(platform());
     setResourceFiles(&pack);
     installBoardViewFactory();
 }
@@ -59,8 +50,24 @@ void TutorialSceneTest::TearDown() {
 }
 
 void TutorialSceneTest::open(engine::Scene* screen) {
+    openedScreen = screen;
     engine::Director::getInstance().pushScene(screen);
     driver.step();
+}
+
+bool TutorialSceneTest::stillRunning() const {
+    return engine::Director::getInstance().getRunningScene() == openedScreen;
+}
+
+void TutorialSceneTest::runScriptTo(const TutorialActionList& script, std::size_t stepsLeft,
+                                    int limit, const std::function<void(int frame)>& eachFrame) {
+    for (int frame = 0; frame < limit && script.getStepCount() > stepsLeft; ++frame) {
+        driver.step();
+        if (eachFrame) {
+            eachFrame(frame);
+        }
+    }
+    ASSERT_EQ(script.getStepCount(), stepsLeft);
 }
 
 engine::Node* TutorialSceneTest::runningLayer() const {

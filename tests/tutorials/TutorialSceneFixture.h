@@ -1,11 +1,10 @@
 #pragma once
 
+#include "FakeServiceLayers.h"
 #include "ScreenFixture.h"
-#include "TemporaryDirectory.h"
 #include "common/ResourceFiles.h"
 #include "engine/core/Geometry.h"
 #include "engine/media/RenderDevice.h"
-#include "fakes/FakeServices.h"
 #include "services/ConfigManager.h"
 
 #include <functional>
@@ -17,6 +16,8 @@ namespace engine {
 class NineSliceSprite;
 class Scene;
 } // namespace engine
+
+class TutorialActionList;
 
 // The game's first pack in memory, with one level: a single cell that one touch bursts.
 class FirstPack : public ResourceFiles {
@@ -30,13 +31,19 @@ private:
 
 // A tutorial screen pushed over a root screen on the headless driver, with the board views
 // installed and ConfigManager on recording service layers in a scratch folder.
-class TutorialSceneTest : public ScreenFixture {
+class TutorialSceneTest : public ScreenFixture, protected FakeServiceLayers {
 protected:
     void SetUp() override;
     void TearDown() override;
 
     // Pushes the screen and lets it start.
     void open(engine::Scene* screen);
+    // The screen opened last is still the running one.
+    bool stillRunning() const;
+    // Frames until the script has only `stepsLeft` steps to go, at most `limit`, with the check
+    // after every frame; then the script must be there.
+    void runScriptTo(const TutorialActionList& script, std::size_t stepsLeft, int limit,
+                     const std::function<void(int frame)>& eachFrame = {});
     // The first child of the running screen.
     engine::Node* runningLayer() const;
     // What was reported to analytics, as "screen Name" and "event category/action/label/value".
@@ -52,13 +59,5 @@ protected:
     std::vector<std::string> adCallsFor(const std::string& placement) const;
 
     FirstPack pack;
-    TemporaryDirectory directory;
-    FakeClock clock;
-    FakeLanguage language;
-    FakeAdvertising ads;
-    FakeAnalytics analytics;
-    FakeSocial social;
-    FakeRating rating;
-    FakeScreenCapture screenCapture;
-    FakeScheduler scheduler;
+    engine::Scene* openedScreen = nullptr;
 };

@@ -22,7 +22,7 @@ std::string scratchDirectory() {
 
 } // namespace
 
-void ScreenFixture::SetUpTestSuite() {
+void loadScreenResources() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     engine::FileUtils::getInstance().setSearchPaths({QUILLORA_RESOURCES_DIR});
     engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
@@ -30,6 +30,10 @@ void ScreenFixture::SetUpTestSuite() {
                               "medias/spritesheets/background.plist"}) {
         ASSERT_TRUE(frames.addSpriteFramesWithFile(sheet)) << sheet;
     }
+}
+
+void ScreenFixture::SetUpTestSuite() {
+    loadScreenResources();
 }
 
 void ScreenFixture::SetUp() {

@@ -37,6 +37,10 @@ public:
     std::vector<std::string> played;
 };
 
+// Points the file lookup at the game's resources and loads its three sprite sheets, as every
+// screen test needs once.
+void loadScreenResources();
+
 // A running scene on the headless driver at 60 frames a second, with the game's sprite sheets
 // and font loaded, the game's sounds recorded and a ConfigManager on a scratch directory of
 // this test process.
