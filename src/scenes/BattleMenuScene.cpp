@@ -450,12 +450,9 @@ void BattleMenuScene::shapeButtonClicked(engine::Button* sender, engine::TouchPh
 
 void BattleMenuScene::selectedItemEvent(engine::ScrollList* sender,
                                         engine::ScrollList::SelectionEvent event) {
-    if (event == engine::ScrollList::SelectionEvent::Started) {
-        playMenuClick();
-    } else if (sender == gridList) {
-        if (const engine::Node* board = sender->getItem(sender->getSelectedIndex())) {
-            launchBattle(board->getTag());
-        }
+    const engine::Node* entry = chosenEntry(*sender, event);
+    if (sender == gridList && entry != nullptr) {
+        launchBattle(entry->getTag());
     }
 }
 

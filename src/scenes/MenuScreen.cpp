@@ -48,6 +48,15 @@ void clickThenAct(engine::TouchPhase kind, const std::function<void()>& act) {
     }
 }
 
+const engine::Node* chosenEntry(const engine::ScrollList& list,
+                                engine::ScrollList::SelectionEvent event) {
+    if (event == engine::ScrollList::SelectionEvent::Started) {
+        playMenuClick();
+        return nullptr;
+    }
+    return list.getItem(list.getSelectedIndex());
+}
+
 DialogWindow* createTutorialOffer(const std::string& question) {
     DialogWindow* offer = DialogWindow::create();
     offer->setSize({512, 256});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/media/widgets/ScrollList.h"
 #include "engine/media/widgets/Widget.h"
 
 #include <functional>
@@ -31,6 +32,11 @@ void stopListening(engine::KeyListener*& listener);
 
 // A button or entry of a menu clicks when a touch begins on it and acts when the touch ends.
 void clickThenAct(engine::TouchPhase kind, const std::function<void()>& act);
+
+// A menu list clicks when a touch goes down on one of its entries; once the selection ends,
+// the entry chosen, or null.
+const engine::Node* chosenEntry(const engine::ScrollList& list,
+                                engine::ScrollList::SelectionEvent event);
 
 // The question a mode's first visit asks: whether to watch its tutorial ("No" 0, "Yes" 1).
 DialogWindow* createTutorialOffer(const std::string& question);

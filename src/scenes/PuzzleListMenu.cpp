@@ -162,11 +162,7 @@ void PuzzleListMenu::menuButtonClicked(engine::Button*, engine::TouchPhase kind)
 
 void PuzzleListMenu::selectedItemEvent(engine::ScrollList* sender,
                                        engine::ScrollList::SelectionEvent event) {
-    if (event == engine::ScrollList::SelectionEvent::Started) {
-        playMenuClick();
-        return;
-    }
-    const engine::Node* entry = sender->getItem(sender->getSelectedIndex());
+    const engine::Node* entry = chosenEntry(*sender, event);
     if (entry != nullptr &&
         ConfigManager::getSingletonPtr()->getPuzzleStatus(pack, entry->getTag()) != 0) {
         engine::Director::getInstance().pushScene(PuzzleScene::createScene(pack, entry->getTag()));

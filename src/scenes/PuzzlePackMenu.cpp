@@ -159,11 +159,7 @@ void PuzzlePackMenu::menuButtonClicked(engine::Button*, engine::TouchPhase kind)
 
 void PuzzlePackMenu::selectedItemEvent(engine::ScrollList* sender,
                                        engine::ScrollList::SelectionEvent event) {
-    if (event == engine::ScrollList::SelectionEvent::Started) {
-        playMenuClick();
-        return;
-    }
-    const engine::Node* entry = sender->getItem(sender->getSelectedIndex());
+    const engine::Node* entry = chosenEntry(*sender, event);
     if (entry == nullptr) {
         return;
     }
