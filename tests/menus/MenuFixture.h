@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FakeServiceLayers.h"
+#include "fakes/FakeServiceLayers.h"
 #include "ScreenFixture.h"
 #include "engine/core/Director.h"
 #include "engine/core/HeadlessDriver.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FakeServiceLayers.h"
+#include "fakes/FakeServiceLayers.h"
 #include "ScreenFixture.h"
 #include "common/ResourceFiles.h"
 #include "engine/core/Geometry.h"
