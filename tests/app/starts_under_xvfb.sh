@@ -7,24 +7,8 @@ set -euo pipefail
 
 game=$1
 screenshot=$2
-for tool in Xvfb xdotool import /usr/bin/convert; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "start test: $tool is missing (scripts/setup installs it)" >&2
-        exit 1
-    fi
-done
-
-scratch=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-    [[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null || true
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-trap "exit 1" INT TERM
+source "$(dirname "$0")/../xvfb_display.sh"
+xvfb_prepare start xdotool import /usr/bin/convert
 
 fail() {
     echo "start test: $1" >&2
@@ -32,23 +16,11 @@ fail() {
     exit 1
 }
 
-# Xvfb picks a free display number itself and writes it to the given descriptor.
-Xvfb -displayfd 3 -screen 0 800x1000x24 -nolisten tcp 3>"$scratch/display" \
-    >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s "$scratch/display" ]] && break
-    sleep 0.05
-done
-[[ -s "$scratch/display" ]] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-export DISPLAY=":$(tr -d '[:space:]' <"$scratch/display")"
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy QUILLORA_DATA_DIR="$scratch/data"
-# Under the sanitizers: the display's own libraries keep what they allocate until the process
-# ends, which the leak checker would count against the game; the headless tests check leaks.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+xvfb_start
+export QUILLORA_DATA_DIR="$scratch/data"
 
 "$game" --size 480x720 >"$scratch/out.txt" 2>"$scratch/err.txt" &
-game_pid=$!
+program_pid=$!
 window=$(timeout 20 xdotool search --sync --name '^Vantorel$' | head -n 1) ||
     fail "no window named Vantorel appeared"
 
@@ -60,7 +32,7 @@ measure() {
 # The splash is white, the loading screen shows nothing: the main menu is neither.
 menu=false
 for _ in $(seq 100); do
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the start"
+    kill -0 "$program_pid" 2>/dev/null || fail "the game ended during the start"
     if import -window "$window" "$scratch/shot.png" 2>/dev/null; then
         read -r mean spread < <(measure "$scratch/shot.png")
         if awk -v m="$mean" -v s="$spread" 'BEGIN { exit !(m < 0.7 && s > 0.05) }'; then
@@ -75,22 +47,22 @@ cp "$scratch/shot.png" "$screenshot"
 
 # Still running a second later, and still drawing.
 sleep 1
-kill -0 "$game_pid" 2>/dev/null || fail "the game ended on the main menu"
+kill -0 "$program_pid" 2>/dev/null || fail "the game ended on the main menu"
 import -window "$window" "$scratch/later.png"
 read -r mean spread < <(measure "$scratch/later.png")
 awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' || fail "the main menu went blank"
 
 # Closing: SDL turns the request to terminate into the quit that closing the window makes.
-kill -TERM "$game_pid"
+kill -TERM "$program_pid"
 status=0
 for _ in $(seq 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
+    kill -0 "$program_pid" 2>/dev/null || break
     sleep 0.05
 done
-if kill -0 "$game_pid" 2>/dev/null; then
+if kill -0 "$program_pid" 2>/dev/null; then
     status=124
 fi
-wait "$game_pid" || status=$?
-game_pid=""
+wait "$program_pid" || status=$?
+program_pid=""
 [[ $status -eq 0 ]] || fail "the game did not quit cleanly (exit status $status)"
 echo "start test: the main menu showed (grey mean $mean, spread $spread) and the game quit"

@@ -6,48 +6,13 @@
 set -euo pipefail
 
 gallery=$1
-for tool in Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "click test: $tool is missing (scripts/setup installs it)" >&2
-        exit 1
-    fi
-done
-
-scratch=$(mktemp -d)
-xvfb_pid=""
-gallery_pid=""
-cleanup() {
-    [[ -n "$gallery_pid" ]] && kill "$gallery_pid" 2>/dev/null || true
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-trap "exit 1" INT TERM
-
-# Xvfb picks a free display number itself and writes it to the given descriptor.
-Xvfb -displayfd 3 -screen 0 800x1000x24 -nolisten tcp 3>"$scratch/display" \
-    >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s "$scratch/display" ]] && break
-    sleep 0.05
-done
-if [[ ! -s "$scratch/display" ]]; then
-    echo "click test: Xvfb did not start" >&2
-    cat "$scratch/xvfb.log" >&2
-    exit 1
-fi
-export DISPLAY=":$(tr -d '[:space:]' <"$scratch/display")"
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-# Under the sanitizers: the display's own libraries (D-Bus, the GL driver) keep what they
-# allocate until the process ends, which the leak checker would count against the gallery. The
-# engine's own leaks are checked by the headless tests.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+source "$(dirname "$0")/../xvfb_display.sh"
+xvfb_prepare click xdotool
+xvfb_start
 
 "$gallery" --report --quit-on-click --capture-on-click "$scratch/window.png" \
     >"$scratch/out.txt" 2>"$scratch/err.txt" &
-gallery_pid=$!
+program_pid=$!
 
 window=$(timeout 20 xdotool search --sync --name '^Engine gallery$' | head -n 1)
 for _ in $(seq 100); do
@@ -67,16 +32,16 @@ xdotool mousemove --window "$window" "$x" "$y" mousedown 1 sleep 0.1 mouseup 1
 
 # It quits by itself once the button has reported its end; give it five seconds.
 for _ in $(seq 100); do
-    kill -0 "$gallery_pid" 2>/dev/null || break
+    kill -0 "$program_pid" 2>/dev/null || break
     sleep 0.05
 done
 status=0
-if kill -0 "$gallery_pid" 2>/dev/null; then
-    kill "$gallery_pid"
+if kill -0 "$program_pid" 2>/dev/null; then
+    kill "$program_pid"
     status=124
 fi
-wait "$gallery_pid" || status=$?
-gallery_pid=""
+wait "$program_pid" || status=$?
+program_pid=""
 
 events=$(grep '^button Play \(began\|moved\|ended\|cancelled\)$' "$scratch/out.txt" | grep -v moved || true)
 expected=$'button Play began\nbutton Play ended'
