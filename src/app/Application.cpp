@@ -7,6 +7,7 @@
 #include "engine/media/DesktopWindow.h"
 #include "engine/media/RenderDevice.h"
 #include "services/ConfigManager.h"
+#include "views/BoardViewFactory.h"
 
 Application::Application(int argc, const char* const* argv, const LaunchOptions& options,
                          const MonotonicClock* clock)
@@ -36,6 +37,7 @@ bool Application::finishLaunching() {
     director.setContentScaleFactor(1.0f);
     engine::RenderDevice::getCurrent().setDesignArea(director.getVisibleSize());
 
+    installBoardViewFactory();
     ConfigManager::getSingletonPtr();
     director.runWithScene(SplashScreenScene::createScene(platform->configPlatform()));
     return true;

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/media/nodes/Label.h"
 #include "fakes/FakeServices.h"
+#include "model/Grid.h"
 #include "platform/HouseAdScreen.h"
 #include "scenes/MainMenuScene.h"
 #include "services/ConfigManager.h"
@@ -78,6 +79,14 @@ TEST_F(LaunchTest, TheGameStartsInTheDeviceLanguageOnTheWritableDirectory) {
         AdvertisingLayer::Network::AdColony, "InGameHintReward"));
     EXPECT_TRUE(
         ConfigManager::getSingletonPtr()->isRewardAvailable(ConfigManager::InGameHintReward));
+}
+
+TEST_F(LaunchTest, BoardsShownAfterTheLaunchGetTheirViews) {
+    launch();
+    Grid board;
+    board.createWithSize({3, 3});
+    board.createView();
+    EXPECT_NE(board.getView(), nullptr);
 }
 
 TEST_F(LaunchTest, WithoutTheVariableTheProgressGoesToThePlayersDataDirectory) {
