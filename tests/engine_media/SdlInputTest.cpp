@@ -105,14 +105,13 @@ TEST_F(SdlInputTest, TheMouseIsOneTouchInDesignUnits) {
               (std::vector<std::string>{"began 100,760", "moved 110,750", "ended 110,750"}));
 }
 
-TEST_F(SdlInputTest, HighDensityWindowsMapPointsThroughTheirPixelsAndOneTouchIsAtATime) {
+TEST_F(SdlInputTest, HighDensityPicturesMapTheirPixelsAndOneTouchIsAtATime) {
     engine::HeadlessDriver dense(1.0f / 60, {1280, 1920});
     SetUp();
-    input.setDrawableScale(2, 2);
     input.setDrawableSize(1280, 1920);
-    mouseButton(SDL_MOUSEBUTTONDOWN, 100, 200);
+    mouseButton(SDL_MOUSEBUTTONDOWN, 200, 400);
     finger(SDL_FINGERDOWN, 5, 0.5f, 0.25f);
-    mouseButton(SDL_MOUSEBUTTONUP, 100, 200);
+    mouseButton(SDL_MOUSEBUTTONUP, 200, 400);
     EXPECT_EQ(events, (std::vector<std::string>{"began 100,760", "ended 100,760"}));
 }
 

@@ -2,10 +2,13 @@
 # Opens the engine gallery in a real window on a virtual X display, clicks its Play button
 # with xdotool (a real press: down, a tenth of a second, up) and expects the button's handler
 # to hear began, then ended, and the window captured into a picture of its size (480 × 720).
-#   click_under_xvfb.sh path/to/quillora-engine-gallery
+# Given a size, it first resizes the window to it: the picture keeps its 480 × 720 pixels and is
+# drawn as large as fits in the middle of the window, so the button is clicked where it shows.
+#   click_under_xvfb.sh path/to/quillora-engine-gallery [WIDTHxHEIGHT]
 set -euo pipefail
 
 gallery=$1
+resize=${2:-}
 source "$(dirname "$0")/../xvfb_display.sh"
 xvfb_prepare click xdotool
 xvfb_start
@@ -24,6 +27,14 @@ if [[ -z "${x:-}" ]]; then
     echo "click test: the gallery did not say where its button is" >&2
     cat "$scratch/out.txt" "$scratch/err.txt" >&2
     exit 1
+fi
+if [[ -n "$resize" ]]; then
+    width=${resize%x*}
+    height=${resize#*x}
+    xdotool windowsize --sync "$window" "$width" "$height"
+    read -r x y < <(awk -v x="$x" -v y="$y" -v w="$width" -v h="$height" 'BEGIN {
+        s = w / 480 < h / 720 ? w / 480 : h / 720
+        printf "%d %d\n", (w - 480 * s) / 2 + x * s, (h - 720 * s) / 2 + y * s }')
 fi
 sleep 0.5 # a few frames, so that the scene runs and hears touches
 

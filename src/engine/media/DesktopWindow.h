@@ -9,7 +9,9 @@
 namespace engine {
 
 // The game's window on the desktop: resizable, portrait unless told otherwise, HiDPI aware,
-// drawn at its full pixel size with the director's design resolution kept. It makes its render
+// drawn at its full pixel size with the director's design resolution kept. The picture keeps
+// the shape the window first had, never wider than the design's; a resized or wider window
+// shows it whole between bars. It makes its render
 // device the current one, feeds the director its input and runs the frame loop at the
 // director's frame interval.
 class DesktopWindow {
@@ -38,7 +40,7 @@ public:
 private:
     struct State;
     explicit DesktopWindow(std::unique_ptr<State> state);
-    void followDrawableSize();
+    void takeGameArea();
 
     std::unique_ptr<State> state;
 };

@@ -57,7 +57,8 @@ public:
     // The size, in design units, that the output shows.
     void setDesignArea(Size visibleSize);
     Size getDesignArea() const;
-    // Follows a change of the output's pixel size (a resized window, another display).
+    // Takes the pixel size of the picture drawn: the renderer's logical size when it keeps
+    // one (a window showing a fixed picture), else the output's.
     void updatePixelSize();
 
     // Draws one frame off-screen, whatever the output, and reads it back.

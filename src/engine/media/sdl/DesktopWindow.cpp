@@ -7,8 +7,26 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
+
+namespace {
+
+// The screens are laid out once, for the picture the window first shows, which is never wider
+// than the design's proportions. SDL then keeps that picture and fits it into the window with
+// bars around it, when the window is wider or is resized later, so no running screen loses its
+// layout; it hands the mouse and fingers over in the picture's pixels.
+void keepGameArea(SDL_Renderer* renderer, Size design) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const int portraitWidth =
+        static_cast<int>(std::lround(static_cast<float>(height) * design.width / design.height));
+    SDL_RenderSetLogicalSize(renderer, std::min(width, portraitWidth), height);
+}
+
+} // namespace
 
 struct DesktopWindow::State {
     SDL_Window* window = nullptr;
@@ -50,15 +68,15 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int
     }
     state->device =
         std::make_unique<RenderDevice>(std::make_unique<RenderDeviceBackend>(renderer, nullptr));
+    keepGameArea(renderer, design);
     std::unique_ptr<DesktopWindow> opened(new DesktopWindow(std::move(state)));
-    opened->followDrawableSize();
+    opened->takeGameArea();
     return opened;
 }
 
 DesktopWindow::DesktopWindow(std::unique_ptr<State> initial) : state(std::move(initial)) {
     RenderDevice::setCurrent(state->device.get());
     Director::getInstance().setRenderer(&state->device->getRenderer());
-    state->input.onResized = [this] { followDrawableSize(); };
     state->input.onQuit = [this] { stop(); };
     state->input.onBackground = [this] {
         if (onBackground) {
@@ -89,31 +107,20 @@ RenderDevice& DesktopWindow::getDevice() {
 Vec2 DesktopWindow::windowPointOf(Vec2 design) const {
     const Director& director = Director::getInstance();
     const float scale = director.getFrameScale();
-    int pointsWide = 0;
-    int pointsHigh = 0;
-    SDL_GetWindowSize(state->window, &pointsWide, &pointsHigh);
-    const RenderDevice& device = *state->device;
-    const float pointsPerPixelX =
-        device.getPixelWidth() > 0 ? static_cast<float>(pointsWide) / device.getPixelWidth() : 1;
-    const float pointsPerPixelY =
-        device.getPixelHeight() > 0 ? static_cast<float>(pointsHigh) / device.getPixelHeight() : 1;
-    return {design.x * scale * pointsPerPixelX,
-            (director.getVisibleSize().height - design.y) * scale * pointsPerPixelY};
+    int x = 0;
+    int y = 0;
+    SDL_RenderLogicalToWindow(state->device->getBackend().getSdlRenderer(), design.x * scale,
+                              (director.getVisibleSize().height - design.y) * scale, &x, &y);
+    return {static_cast<float>(x), static_cast<float>(y)};
 }
 
-void DesktopWindow::followDrawableSize() {
+void DesktopWindow::takeGameArea() {
     RenderDevice& device = *state->device;
     device.updatePixelSize();
     Director& director = Director::getInstance();
     director.setFrameSize(Size(static_cast<float>(device.getPixelWidth()),
                                static_cast<float>(device.getPixelHeight())));
     device.setDesignArea(director.getVisibleSize());
-    int pointsWide = 0;
-    int pointsHigh = 0;
-    SDL_GetWindowSize(state->window, &pointsWide, &pointsHigh);
-    state->input.setDrawableScale(
-        pointsWide > 0 ? static_cast<float>(device.getPixelWidth()) / pointsWide : 1,
-        pointsHigh > 0 ? static_cast<float>(device.getPixelHeight()) / pointsHigh : 1);
     state->input.setDrawableSize(device.getPixelWidth(), device.getPixelHeight());
 }
 

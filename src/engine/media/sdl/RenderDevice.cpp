@@ -156,8 +156,11 @@ Size RenderDevice::getDesignArea() const {
 }
 
 void RenderDevice::updatePixelSize() {
-    SDL_GetRendererOutputSize(backend->getSdlRenderer(), &backend->pixelWidth,
-                              &backend->pixelHeight);
+    SDL_Renderer* renderer = backend->getSdlRenderer();
+    SDL_RenderGetLogicalSize(renderer, &backend->pixelWidth, &backend->pixelHeight);
+    if (backend->pixelWidth <= 0 || backend->pixelHeight <= 0) {
+        SDL_GetRendererOutputSize(renderer, &backend->pixelWidth, &backend->pixelHeight);
+    }
     setDesignArea(backend->designArea);
 }
 

@@ -19,8 +19,7 @@ bool isBackKey(SDL_Keycode key) {
 bool SdlInput::handle(const SDL_Event& event, Director& director) {
     EventDispatcher& input = director.getEventDispatcher();
     auto mouseAt = [&](int x, int y) {
-        return director.convertFrameToDesign(
-            {static_cast<float>(x) * pixelsPerPointX, static_cast<float>(y) * pixelsPerPointY});
+        return director.convertFrameToDesign({static_cast<float>(x), static_cast<float>(y)});
     };
     auto fingerAt = [&](float x, float y) {
         return director.convertFrameToDesign(
@@ -86,11 +85,6 @@ bool SdlInput::handle(const SDL_Event& event, Director& director) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
             goForeground();
-            return true;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            if (onResized) {
-                onResized();
-            }
             return true;
         default:
             return false;

@@ -14,12 +14,8 @@ class Director;
 // Escape, Backspace and the platform's back button are the back key.
 class SdlInput {
 public:
-    // Pixels of the drawable area per window coordinate, which HiDPI windows make larger
-    // than 1, and the drawable size, which finger coordinates (0 to 1) are fractions of.
-    void setDrawableScale(float scaleX, float scaleY) {
-        pixelsPerPointX = scaleX;
-        pixelsPerPointY = scaleY;
-    }
+    // The size of the picture in pixels, which finger coordinates (0 to 1) are fractions of;
+    // SDL hands the mouse over in those pixels already, HiDPI windows and bars included.
     void setDrawableSize(int width, int height) {
         drawableWidth = width;
         drawableHeight = height;
@@ -27,7 +23,6 @@ public:
 
     std::function<void()> onBackground;
     std::function<void()> onForeground;
-    std::function<void()> onResized;
     std::function<void()> onQuit;
 
     // Handles one event; false for events that are none of the above.
@@ -37,8 +32,6 @@ private:
     void goBackground(Director& director);
     void goForeground();
 
-    float pixelsPerPointX = 1;
-    float pixelsPerPointY = 1;
     int drawableWidth = 0;
     int drawableHeight = 0;
     bool mouseDown = false;
