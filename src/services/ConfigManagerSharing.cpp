@@ -5,8 +5,10 @@
 
 namespace {
 constexpr const char* screenshotFile = "quillora.png";
-constexpr const char* storePage = "https://www.marrowbay.com/quillora";
-constexpr const char* promotionalPicture = "https://www.marrowbay.com/quillora/challenge.png";
+// The maker's pages under a reserved domain name until the game has a store page of its own: a
+// reserved name can never lead players to someone else's site.
+constexpr const char* storePage = "https://marrowbay.example/quillora";
+constexpr const char* promotionalPicture = "https://marrowbay.example/quillora/challenge.png";
 constexpr int shareReward = 20;
 constexpr int ratingReward = 10;
 } // namespace
