@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -26,6 +25,18 @@ std::string packName(int pack) {
     return name;
 }
 
+// Reads the game's files from the repository's resources/ while it lives.
+class RepositoryResources {
+public:
+    RepositoryResources() { setResourceFiles(&files); }
+    RepositoryResources(const RepositoryResources&) = delete;
+    RepositoryResources& operator=(const RepositoryResources&) = delete;
+    ~RepositoryResources() { setResourceFiles(nullptr); }
+
+private:
+    DirectoryResourceFiles files{QUILLORA_RESOURCES_DIR};
+};
+
 struct LevelFacts {
     int touches = 0;
     int difficulty = 0;
@@ -37,8 +48,7 @@ struct LevelFacts {
 class ShippedPacks : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        static const DirectoryResourceFiles repository(QUILLORA_RESOURCES_DIR);
-        setResourceFiles(&repository);
+        const RepositoryResources resources;
         levels.assign(packCount, {});
         for (int pack = 0; pack < packCount; ++pack) {
             for (int index = 0; index < levelsPerPack; ++index) {
@@ -53,7 +63,6 @@ protected:
                                         size.x * size.y, board.str()});
             }
         }
-        setResourceFiles(nullptr);
     }
 
     static bool everyPackIsWhole() {
@@ -83,19 +92,16 @@ protected:
 std::vector<std::vector<LevelFacts>> ShippedPacks::levels;
 
 TEST_F(ShippedPacks, EveryPackHoldsAHundredLevelsAndNoMore) {
-    const DirectoryResourceFiles repository(QUILLORA_RESOURCES_DIR);
-    setResourceFiles(&repository);
+    const RepositoryResources resources;
     for (int pack = 0; pack < packCount; ++pack) {
         EXPECT_EQ(levels[pack].size(), std::size_t{levelsPerPack}) << packName(pack);
         Puzzle puzzle;
         EXPECT_FALSE(puzzle.loadFromPack(packName(pack), levelsPerPack)) << packName(pack);
     }
-    setResourceFiles(nullptr);
 }
 
 TEST_F(ShippedPacks, FirstMiddleAndLastLevelsPlayAsRecorded) {
-    const DirectoryResourceFiles repository(QUILLORA_RESOURCES_DIR);
-    setResourceFiles(&repository);
+    const RepositoryResources resources;
     for (int pack = 0; pack < packCount; ++pack) {
         for (const int index : {0, 50, 99}) {
             SCOPED_TRACE(packName(pack) + " level " + std::to_string(index));
@@ -108,7 +114,6 @@ TEST_F(ShippedPacks, FirstMiddleAndLastLevelsPlayAsRecorded) {
             EXPECT_THAT(checkLevel(puzzle), ::testing::IsEmpty());
         }
     }
-    setResourceFiles(nullptr);
 }
 
 TEST_F(ShippedPacks, FirstLevelsOfTheGameAreGentle) {
