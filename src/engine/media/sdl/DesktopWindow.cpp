@@ -1,6 +1,7 @@
 #include "engine/media/DesktopWindow.h"
 
 #include "engine/core/Director.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Scene.h"
 #include "engine/media/sdl/RenderDeviceBackend.h"
 #include "engine/media/sdl/SdlInput.h"
@@ -129,6 +130,7 @@ void DesktopWindow::run() {
     SDL_Renderer* renderer = state->device->getBackend().getSdlRenderer();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
+    FramePacer pacer;
     state->running = true;
     while (state->running) {
         SDL_Event event;
@@ -141,6 +143,7 @@ void DesktopWindow::run() {
         if (!director.isFrameLoopRunning()) {
             SDL_WaitEventTimeout(nullptr, 100);
             last = SDL_GetPerformanceCounter();
+            pacer.restart();
             continue;
         }
         const Uint64 start = SDL_GetPerformanceCounter();
@@ -149,10 +152,10 @@ void DesktopWindow::run() {
         last = start;
         director.stepFrame(static_cast<float>(dt));
         SDL_RenderPresent(renderer);
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
-        const double rest = director.getFrameInterval() - spent;
-        if (rest > 0.001) {
-            SDL_Delay(static_cast<Uint32>(rest * 1000));
+        const double now = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+        const double wait = pacer.waitAfterFrame(now, director.getFrameInterval());
+        if (wait > 0) {
+            SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000)));
         }
     }
 }
