@@ -199,7 +199,7 @@ void drawWindow(Canvas& canvas) {
     const PathFunction panel = [&](cairo_t* p) { roundedRect(p, 3, 3, w - 6, h - 6, 22); };
     strokeGlow(canvas, panel, 4, palette::cyan, 0.6, 2);
     panel(cr);
-    setColour(cr, Colour::bytes(16, 26, 72), 0.97);
+    setColour(cr, Colour::bytes(16, 26, 72), 1);
     cairo_fill(cr);
     roundedRect(cr, 4.5, 4.5, w - 9, h - 9, 20.5);
     strokePath(cr, 3, palette::rim);
