@@ -167,6 +167,40 @@ TEST(SceneStack, ASceneChangeCancelsTheTouchInProgress) {
     EXPECT_EQ(phases, (std::vector<std::string>{"cancelled"}));
 }
 
+TEST(SceneStack, AScreenThatHasChosenWhereToGoHearsNoMoreInputUntilTheChangeIsMade) {
+    HeadlessDriver driver;
+    Director& director = Director::getInstance();
+    director.runWithScene(Scene::create());
+    director.pushScene(Scene::create());
+    director.pushScene(Scene::create());
+    driver.step();
+    // The back key pops the running screen, as every screen of the game does.
+    auto* back = KeyListener::create();
+    back->onKeyReleased = [&](KeyCode) { director.popScene(); };
+    std::vector<std::string> phases;
+    auto* touches = TouchListener::create();
+    touches->onTouchBegan = [&](const Touch&) {
+        phases.push_back("began");
+        return true;
+    };
+    touches->onTouchEnded = [&](const Touch&) { phases.push_back("ended"); };
+    touches->onTouchCancelled = [&](const Touch&) { phases.push_back("cancelled"); };
+    director.getRunningScene()->addEventListener(back);
+    director.getRunningScene()->addEventListener(touches);
+
+    driver.touchBegan({10, 10});
+    driver.pressKey(KeyCode::Back);
+    driver.pressKey(KeyCode::Back);
+    driver.touchEnded({10, 10});
+    driver.tap({10, 10});
+    EXPECT_EQ(director.getSceneStackSize(), 2u) << "two presses in one frame pop one screen";
+    EXPECT_EQ(phases, (std::vector<std::string>{"began", "cancelled"}));
+
+    driver.step();
+    driver.pressKey(KeyCode::Back);
+    EXPECT_EQ(director.getSceneStackSize(), 2u) << "the listener left with its screen";
+}
+
 TEST(FrameLoop, StoppedFramesDoNothingAndTheFirstFrameBackCountsNoTime) {
     HeadlessDriver driver;
     Director& director = Director::getInstance();

@@ -35,7 +35,7 @@ void Director::replaceScene(Scene* scene) {
     scene->retain();
     Scene* replaced = stack.back();
     stack.back() = scene;
-    sceneChangePending = true;
+    markSceneChangePending();
     releaseRemovedScene(replaced);
 }
 
@@ -45,7 +45,7 @@ void Director::pushScene(Scene* scene) {
     }
     scene->retain();
     stack.push_back(scene);
-    sceneChangePending = true;
+    markSceneChangePending();
 }
 
 void Director::popScene() {
@@ -54,7 +54,7 @@ void Director::popScene() {
     }
     Scene* popped = stack.back();
     stack.pop_back();
-    sceneChangePending = true;
+    markSceneChangePending();
     releaseRemovedScene(popped);
 }
 
@@ -73,8 +73,14 @@ void Director::releaseRemovedScene(Scene* scene) {
     scene->release();
 }
 
+void Director::markSceneChangePending() {
+    sceneChangePending = true;
+    eventDispatcher.setInputHeld(true);
+}
+
 void Director::applySceneChange() {
     sceneChangePending = false;
+    eventDispatcher.setInputHeld(false);
     Scene* next = stack.empty() ? nullptr : stack.back();
     if (next == runningScene) {
         return;
@@ -163,6 +169,7 @@ Vec2 Director::convertFrameToDesign(Vec2 pixel) const {
 void Director::end() {
     eventDispatcher.cancelAllTouches();
     sceneChangePending = false;
+    eventDispatcher.setInputHeld(false);
     Scene* previous = runningScene;
     runningScene = nullptr;
     eventDispatcher.setRoot(nullptr);

@@ -86,6 +86,7 @@ public:
 
 private:
     Director();
+    void markSceneChangePending();
     void applySceneChange();
     void releaseRemovedScene(Scene* scene);
 

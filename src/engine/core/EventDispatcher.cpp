@@ -108,6 +108,9 @@ std::vector<RefPtr<Listener>> EventDispatcher::listenersByPriority() const {
 }
 
 void EventDispatcher::touchBegan(int id, Vec2 location) {
+    if (inputHeld) {
+        return;
+    }
     if (touches.count(id) != 0) {
         // A begin for a touch still in progress: the platform lost its end.
         touchCancelled(id, touches.at(id).touch.getLocation());
@@ -139,7 +142,7 @@ void EventDispatcher::touchMoved(int id, Vec2 location) {
 }
 
 void EventDispatcher::touchEnded(int id, Vec2 location) {
-    finishTouch(id, location, Phase::Ended);
+    finishTouch(id, location, inputHeld ? Phase::Cancelled : Phase::Ended);
 }
 
 void EventDispatcher::touchCancelled(int id, Vec2 location) {
@@ -179,6 +182,9 @@ void EventDispatcher::cancelAllTouches() {
 }
 
 void EventDispatcher::keyPressed(KeyCode key) {
+    if (inputHeld) {
+        return;
+    }
     for (const auto& listener : listenersByPriority<KeyListener>()) {
         if (canHear(*listener) && listener->onKeyPressed) {
             const RefPtr<Node> owner(listener->getOwner());
@@ -188,6 +194,9 @@ void EventDispatcher::keyPressed(KeyCode key) {
 }
 
 void EventDispatcher::keyReleased(KeyCode key) {
+    if (inputHeld) {
+        return;
+    }
     for (const auto& listener : listenersByPriority<KeyListener>()) {
         if (canHear(*listener) && listener->onKeyReleased) {
             const RefPtr<Node> owner(listener->getOwner());

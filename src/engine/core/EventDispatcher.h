@@ -44,6 +44,11 @@ public:
     void keyPressed(KeyCode key);
     void keyReleased(KeyCode key);
 
+    // While held, no key and no new touch reaches a listener, and a touch that ends is
+    // cancelled: the director holds input between a scene change and the frame that makes it,
+    // so a screen that has already chosen where the player goes cannot be asked twice.
+    void setInputHeld(bool held) { inputHeld = held; }
+
 private:
     struct ActiveTouch {
         Touch touch;
@@ -57,6 +62,7 @@ private:
     void finishTouch(int id, Vec2 location, Phase phase);
 
     Node* root = nullptr;
+    bool inputHeld = false;
     std::vector<RefPtr<EventListener>> listeners;
     std::uint64_t nextRegistration = 0;
     std::map<int, ActiveTouch> touches;
