@@ -188,7 +188,7 @@ void PuzzleScene::resetPuzzle() {
     levelOver = false;
     bombMode = false;
     settleTime = 0;
-    if (puzzle != nullptr && puzzle->getSolution() != nullptr) {
+    if (puzzle != nullptr) {
         touchesLeft = getSolutionLength();
     }
     updateTouchesLabel();
@@ -215,9 +215,7 @@ void PuzzleScene::showBanner() {
 }
 
 void PuzzleScene::menuButtonClicked(engine::Button*, engine::TouchPhase kind) {
-    if (kind == engine::TouchPhase::Ended) {
-        engine::Director::getInstance().popScene();
-    }
+    clickThenAct(kind, [] { engine::Director::getInstance().popScene(); });
 }
 
 void PuzzleScene::onSceneActivated() {

@@ -136,7 +136,11 @@ TEST_F(PuzzlePlayTest, RunningOutOfTouchesFailsAfterTheSettleTimeButTouchesLeftK
 }
 
 TEST_F(PuzzlePlayTest, ALevelThatCannotBeReadLeavesAnEmptyScreenThatJudgesNothing) {
-    PuzzleScene& screen = openLevel(3, 0);
+    PuzzleScene& screen = openLevel(0, 0);
+    ASSERT_GT(screen.getTouchesLeft(), 0);
+    screen.startPuzzle(3, 0);
+    EXPECT_EQ(screen.getTouchesLeft(), 0) << "no touches carried over from the last level";
+    EXPECT_EQ(screen.getTouchesLabel()->getString(), "0 touches left");
     EXPECT_EQ(screen.getGrid(), nullptr);
     EXPECT_EQ(screen.getGridView(), nullptr);
     driver.runFor(1);
@@ -212,7 +216,9 @@ TEST_F(PuzzlePlayTest, BackKeyAndMenuButtonLeaveTheLevelAndTheBannerGoes) {
     }
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getPosition(), Vec2(36, -35));
+    audio.played.clear();
     press(*menu);
+    EXPECT_TRUE(played("medias/sounds/kick.ogg")) << "the menu button clicks like every other";
     driver.step();
     EXPECT_EQ(engine::Director::getInstance().getRunningScene(), scene);
 }
