@@ -107,6 +107,8 @@ void PuzzleScene::onGridSolved() {
         config.addHints(reward);
     }
     config.logEvent("Puzzle", "Solved", levelName(pack, level), reward);
+    // A power-up window opened while the last touch played out gives way to the verdict.
+    closePowerUpWindow();
     showWinWindow(config.getPuzzleAttemps(pack, level), config.getPuzzlePowerUps(pack, level),
                   reward, static_cast<PuzzleWinWindow::Rank>(rank), text);
 }
@@ -116,6 +118,9 @@ void PuzzleScene::onGridFailed() {
     ConfigManager& config = *ConfigManager::getSingletonPtr();
     config.finishedPuzzle(pack, level, false);
     config.logEvent("Puzzle", "Failed", levelName(pack, level), 0);
+    // The game-over window, priced for the attempt just counted, replaces a power-up window
+    // opened while the last touch played out: only it offers the replay.
+    closePowerUpWindow();
     showPowerUpWindow(true);
 }
 

@@ -131,6 +131,32 @@ TEST_F(PuzzleResultsTest, AFailureCountsAnAttemptAndOffersTheGameOverWindow) {
     EXPECT_EQ(screen.getWindowBackground()->getShowCount(), 1);
 }
 
+TEST_F(PuzzleResultsTest, TheVerdictReplacesAPowerUpWindowOpenedWhileTheLastTouchPlayedOut) {
+    config().addHints(20);
+    PuzzleScene& screen = openLevel(0, 0);
+    tapCell({1, 0});
+    press(*screen.getHintButton());
+    ASSERT_NE(screen.getPowerUpWindow(), nullptr);
+    driver.runFor(0.5f);
+    const PuzzleLostWindow* lost = screen.getPowerUpWindow();
+    ASSERT_NE(lost, nullptr);
+    EXPECT_EQ(lost->getTitleLabel()->getString(), "Game Over");
+    EXPECT_TRUE(lost->getReplayButton()->isVisible());
+    settle();
+    EXPECT_EQ(screen.getWindowBackground()->getShowCount(), 1);
+
+    press(*lost->getReplayButton());
+    settle();
+    tapCell({0, 0});
+    press(*screen.getHintButton());
+    ASSERT_NE(screen.getPowerUpWindow(), nullptr);
+    driver.runFor(1);
+    EXPECT_NE(screen.getWinWindow(), nullptr);
+    EXPECT_EQ(screen.getPowerUpWindow(), nullptr) << "no stale prices left over the next level";
+    settle();
+    EXPECT_EQ(screen.getWindowBackground()->getShowCount(), 1);
+}
+
 TEST_F(PuzzleResultsTest, ThePowerUpWindowIsPricedAndFilledFromTheLevel) {
     struct Case {
         int cells;
