@@ -46,7 +46,11 @@ void Puzzle::write(std::ostream& out) const {
 
 bool Puzzle::read(std::istream& in) {
     std::int32_t length = 0;
-    readInt32(in, length);
+    // Where even the length word is missing there is no record at all, not an empty level
+    // that would count as cleared.
+    if (!readInt32(in, length)) {
+        return false;
+    }
     auto board = std::make_unique<Grid>();
     board->read(in);
     auto recorded = std::make_unique<SolverState>(nullptr);

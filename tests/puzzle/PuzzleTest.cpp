@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
+#include <unistd.h>
 
 using ::testing::ElementsAre;
 
@@ -137,8 +138,9 @@ std::string levelRecord(std::initializer_list<Position> taps, int difficulty) {
     return recordOf(puzzle);
 }
 
+// Named after the process too: the same test may run at once in another build.
 std::string temporaryPath(const std::string& name) {
-    return ::testing::TempDir() + "quillora_" + name;
+    return ::testing::TempDir() + "quillora_" + std::to_string(getpid()) + "_" + name;
 }
 } // namespace
 
@@ -281,6 +283,12 @@ TEST(PuzzlePack, LoadsALevelByIndex) {
     }
     files.files["data/puzzles/004.pack"] = "";
     EXPECT_FALSE(puzzle.loadFromPack("data/puzzles/004.pack", 0));
+    // A pack cut short announces levels it does not hold.
+    std::string cutShort = packOf({levelRecord({{0, 0}}, 100)});
+    cutShort[1] = 3;
+    files.files["data/puzzles/005.pack"] = cutShort;
+    EXPECT_FALSE(puzzle.loadFromPack("data/puzzles/005.pack", 1));
+    EXPECT_FALSE(puzzle.loadFromPack("data/puzzles/005.pack", 2));
     EXPECT_FALSE(puzzle.loadFromPack("data/puzzles/099.pack", 0));
     EXPECT_EQ(puzzle.getGrid(), before);
     EXPECT_EQ(puzzle.getDifficulty(), 300);
@@ -319,7 +327,9 @@ TEST(PuzzleFile, MissingOrDamagedFileLeavesAnEmptyPuzzle) {
         std::ofstream out(damagedPath, std::ios::binary);
         out << puzzleRecord(damagedSolutions()[0].record, 999);
     }
-    for (const std::string& path : {temporaryPath("missing.lvl"), damagedPath}) {
+    const std::string emptyPath = temporaryPath("empty.lvl");
+    std::ofstream(emptyPath, std::ios::binary).close();
+    for (const std::string& path : {temporaryPath("missing.lvl"), damagedPath, emptyPath}) {
         SCOPED_TRACE(path);
         Puzzle puzzle;
         makeExample(puzzle);
@@ -332,6 +342,7 @@ TEST(PuzzleFile, MissingOrDamagedFileLeavesAnEmptyPuzzle) {
         EXPECT_EQ(puzzle.getDifficulty(), 750);
     }
     std::remove(damagedPath.c_str());
+    std::remove(emptyPath.c_str());
     Puzzle unsaved;
     EXPECT_FALSE(unsaved.save(temporaryPath("no/such/folder/level.lvl")));
 }
