@@ -2,6 +2,7 @@
 
 #include "engine/media/sdl/SdlTexture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -71,8 +72,10 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
             out.position.y = std::round(out.position.y);
         }
         out.color = {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a};
-        out.tex_coord.x = vertex.texCoord.x;
-        out.tex_coord.y = vertex.texCoord.y;
+        // SDL refuses the whole batch for one coordinate outside the texture, and rounding
+        // can put the end of a ring's sweep a hair outside a picture at the texture's edge.
+        out.tex_coord.x = std::clamp(vertex.texCoord.x, 0.0f, 1.0f);
+        out.tex_coord.y = std::clamp(vertex.texCoord.y, 0.0f, 1.0f);
     }
     if (indices.empty()) {
         for (int i = 0; i + 2 < count; i += 3) {
