@@ -139,7 +139,14 @@ void PuzzleScene::createPuzzle(int newPack, int newLevel) {
     puzzle = new Puzzle();
     char name[32];
     std::snprintf(name, sizeof name, "data/puzzles/%03d.pack", newPack);
-    puzzle->loadFromPack(name, newLevel);
+    // A board with nothing to burst (a damaged record reads as an empty board) would count as
+    // won at once: such a level is as unreadable as one that is missing.
+    const bool playable = puzzle->loadFromPack(name, newLevel) && puzzle->getGrid() != nullptr &&
+                          !puzzle->getGrid()->isSolved();
+    if (!playable) {
+        delete puzzle;
+        puzzle = new Puzzle();
+    }
 }
 
 void PuzzleScene::nextPuzzle() {

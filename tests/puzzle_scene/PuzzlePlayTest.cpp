@@ -136,21 +136,31 @@ TEST_F(PuzzlePlayTest, RunningOutOfTouchesFailsAfterTheSettleTimeButTouchesLeftK
 }
 
 TEST_F(PuzzlePlayTest, ALevelThatCannotBeReadLeavesAnEmptyScreenThatJudgesNothing) {
+    // Pack 3 is missing; pack 4's levels hold only a wall, which a damaged record also gives.
+    packs.writePack(4, TestLevel{{3, 3}, {{{1, 1}, 'W', 0}}, {}});
+    const struct {
+        int pack;
+        const char* label;
+    } cases[] = {{3, "Level 301"}, {4, "Level 401"}};
     PuzzleScene& screen = openLevel(0, 0);
-    ASSERT_GT(screen.getTouchesLeft(), 0);
-    screen.startPuzzle(3, 0);
-    EXPECT_EQ(screen.getTouchesLeft(), 0) << "no touches carried over from the last level";
-    EXPECT_EQ(screen.getTouchesLabel()->getString(), "0 touches left");
-    EXPECT_EQ(screen.getGrid(), nullptr);
-    EXPECT_EQ(screen.getGridView(), nullptr);
-    driver.runFor(1);
-    driver.tap({320, 400});
-    EXPECT_FALSE(screen.applyTapAt({0, 0}));
-    driver.runFor(1);
-    EXPECT_FALSE(screen.isLevelOver());
-    EXPECT_EQ(screen.getWinWindow(), nullptr);
-    EXPECT_EQ(screen.getPowerUpWindow(), nullptr);
-    EXPECT_EQ(screen.getLevelLabel()->getString(), "Level 301");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        screen.startPuzzle(0, 0);
+        ASSERT_GT(screen.getTouchesLeft(), 0);
+        screen.startPuzzle(c.pack, 0);
+        EXPECT_EQ(screen.getTouchesLeft(), 0) << "no touches carried over from the last level";
+        EXPECT_EQ(screen.getTouchesLabel()->getString(), "0 touches left");
+        EXPECT_EQ(screen.getGrid(), nullptr);
+        EXPECT_EQ(screen.getGridView(), nullptr);
+        driver.runFor(1);
+        driver.tap({320, 400});
+        EXPECT_FALSE(screen.applyTapAt({0, 0}));
+        driver.runFor(1);
+        EXPECT_FALSE(screen.isLevelOver());
+        EXPECT_EQ(screen.getWinWindow(), nullptr);
+        EXPECT_EQ(screen.getPowerUpWindow(), nullptr);
+        EXPECT_EQ(screen.getLevelLabel()->getString(), c.label);
+    }
 }
 
 TEST_F(PuzzlePlayTest, NextLevelRunsAcrossPacksAndLeavesAfterTheLastOne) {
