@@ -97,13 +97,18 @@ TEST_F(ButtonTest, ReleasingElsewhereOrASystemCancelCancels) {
     EXPECT_EQ(reports.back().phase, TouchPhase::Cancelled);
 }
 
-TEST_F(ButtonTest, IgnoresTouchesWhenDisabledHiddenOrMissed) {
+TEST_F(ButtonTest, IgnoresTouchesWhenDisabledHiddenScaledToNothingOrMissed) {
     driver.tap({100, 290}); // beside it
     button->setEnabled(false);
     driver.tap({160, 290});
     button->setEnabled(true);
     scene->setVisible(false);
     driver.tap({160, 290});
+    scene->setVisible(true);
+    // As a window is at the start of its scale-in: drawn as nothing, touched nowhere.
+    button->setScale(0);
+    driver.tap({50, 20});
+    driver.tap({200, 300});
     EXPECT_TRUE(reports.empty());
 }
 

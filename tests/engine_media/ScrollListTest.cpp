@@ -134,6 +134,9 @@ TEST_F(ScrollListTest, ThrownListsGlideOn) {
 TEST_F(ScrollListTest, EntriesScrolledOutOfViewAreNeitherTouchedNorDrawnOutsideIt) {
     ScrollList* list = makeList(ScrollList::Direction::Vertical, {100, 100}, {100, 40}, 5);
     driver.tap({150, 60}); // entry 2 hangs below the view here
+    list->setScale(0);     // as in a window starting its scale-in: drawn as nothing
+    driver.tap({50, 30});
+    list->setScale(1);
     EXPECT_TRUE(selections.empty());
     driver.step();
     for (const auto& triangles : renderer.getDrawn()) {

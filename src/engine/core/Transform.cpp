@@ -19,10 +19,10 @@ Rect Transform::applyToRect(const Rect& rect) const {
 }
 
 Transform Transform::inverse() const {
-    const float determinant = a * d - b * c;
-    if (determinant == 0) {
+    if (!isInvertible()) {
         return identity();
     }
+    const float determinant = a * d - b * c;
     const float ia = d / determinant;
     const float ib = -b / determinant;
     const float ic = -c / determinant;

@@ -21,7 +21,9 @@ struct Transform {
     constexpr Vec2 applyToVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     // The axis-aligned bounding box of the mapped rectangle.
     Rect applyToRect(const Rect& rect) const;
-    // The reverse map; the identity when this one is not invertible (a node scaled to zero).
+    // False for a map that squashes the plane flat (a node scaled to zero).
+    constexpr bool isInvertible() const { return a * d - b * c != 0; }
+    // The reverse map; the identity when this one is not invertible.
     Transform inverse() const;
 
     // outer * inner maps by inner first, then by outer.

@@ -241,7 +241,11 @@ void ScrollList::scrollToItem(int index, float duration) {
 }
 
 bool ScrollList::isWorldPointInView(Vec2 worldPoint) const {
-    const Vec2 local = convertToNodeSpace(worldPoint);
+    const Transform toWorld = getNodeToWorldTransform();
+    if (!toWorld.isInvertible()) {
+        return false;
+    }
+    const Vec2 local = toWorld.inverse().apply(worldPoint);
     const Size& size = getContentSize();
     return Rect(0, 0, size.width, size.height).containsPoint(local);
 }

@@ -25,7 +25,11 @@ bool Widget::canBeTouched() const {
 }
 
 bool Widget::isWorldPointOnIt(Vec2 worldPoint) const {
-    const Vec2 local = convertToNodeSpace(worldPoint);
+    const Transform toWorld = getNodeToWorldTransform();
+    if (!toWorld.isInvertible()) {
+        return false; // scaled to nothing (a window starting its scale-in): touched nowhere
+    }
+    const Vec2 local = toWorld.inverse().apply(worldPoint);
     const Size& size = getContentSize();
     if (!Rect(0, 0, size.width, size.height).containsPoint(local)) {
         return false;
