@@ -52,7 +52,10 @@ protected:
         });
         ASSERT_EQ(image.width, 640);
         ASSERT_EQ(image.height, 960);
-        image.saveAsPng("gallery-render.png"); // left in the test's folder for a look
+        // Left in the working directory for a look, under the test's own name: the cases run
+        // side by side.
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        image.saveAsPng("gallery-render-" + std::string(test->name()) + ".png");
     }
 
     void TearDown() override {
