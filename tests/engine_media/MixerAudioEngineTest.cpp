@@ -17,12 +17,14 @@ using engine::MixerAudioEngine;
 
 namespace {
 
-// A 16-bit stereo WAV file at 44100 Hz: a square wave of the given amplitude.
-void writeSquareWave(const std::filesystem::path& path, std::int16_t amplitude, int frames) {
+// A 16-bit stereo WAV file at 44100 Hz: a square wave of the given amplitude, or a steady level
+// when halfPeriod is 0 (steady levels add up whenever notes overlap, whatever their start).
+void writeSquareWave(const std::filesystem::path& path, std::int16_t amplitude, int frames,
+                     int halfPeriod = 50) {
     std::vector<std::int16_t> samples;
     for (int i = 0; i < frames; ++i) {
-        const std::int16_t value =
-            (i / 50) % 2 == 0 ? amplitude : static_cast<std::int16_t>(-amplitude);
+        const bool high = halfPeriod == 0 || (i / halfPeriod) % 2 == 0;
+        const std::int16_t value = high ? amplitude : static_cast<std::int16_t>(-amplitude);
         samples.insert(samples.end(), {value, value});
     }
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
@@ -83,32 +85,42 @@ TEST_F(MixerAudioEngineTest, FallsBackToTheDummyDriverAndGoesOnSilently) {
     EXPECT_STREQ(SDL_getenv("SDL_AUDIODRIVER"), "no-such-driver");
 }
 
-// The disk driver records the real mix at real-time pace.
-TEST_F(MixerAudioEngineTest, TwoNotesAtOnceSoundWithoutClipping) {
+// The loudest sample the disk driver records while `notes` copies of `file` start together.
+int peakOfNotesAtOnce(const std::filesystem::path& directory, const char* file, int notes) {
     const std::filesystem::path recording = directory / "mix.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
     {
         MixerAudioEngine audio;
-        ASSERT_TRUE(audio.isOpen());
-        ASSERT_FALSE(audio.isSilent());
-        audio.preload("note.wav");
-        EXPECT_GT(audio.play("note.wav"), 0);
-        EXPECT_GT(audio.play("note.wav"), 0);
+        EXPECT_TRUE(audio.isOpen());
+        EXPECT_FALSE(audio.isSilent());
+        audio.preload(file);
+        for (int note = 0; note < notes; ++note) {
+            EXPECT_GT(audio.play(file), 0);
+        }
+        // The disk driver records the real mix at real-time pace.
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
     }
     std::ifstream in(recording, std::ios::binary);
-    std::vector<std::int16_t> samples;
+    int peak = 0;
     std::int16_t sample = 0;
     while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
-        samples.push_back(sample);
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
     }
-    ASSERT_FALSE(samples.empty());
-    int peak = 0;
-    for (const std::int16_t value : samples) {
-        peak = std::max(peak, std::abs(static_cast<int>(value)));
-    }
+    return peak;
+}
+
+TEST_F(MixerAudioEngineTest, TwoNotesAtOnceSoundWithoutClipping) {
     // Each note plays at half volume: together they reach the amplitude of one, not twice it.
+    const int peak = peakOfNotesAtOnce(directory, "note.wav", 2);
     EXPECT_GE(peak, 29000);
     EXPECT_LE(peak, 30000);
+}
+
+TEST_F(MixerAudioEngineTest, ManyNotesAtOnceSwellWithoutAddingUp) {
+    writeSquareWave(directory / "soft.wav", 2000, 44100 / 4, 0);
+    // One soft note at half volume peaks at 1000; twelve at the volume of one would reach 12000.
+    const int peak = peakOfNotesAtOnce(directory, "soft.wav", 12);
+    EXPECT_GT(peak, 4000) << "a crowd of notes still sounds louder than a few";
+    EXPECT_LT(peak, 9500);
 }

@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <optional>
 #include <unordered_map>
 
@@ -15,6 +17,19 @@ namespace {
 constexpr int sampleRate = 44100;
 constexpr int chunkSize = 1024;
 constexpr int channelVolume = MIX_MAX_VOLUME / 2;
+// Up to this many notes sounding together play at the full channel volume.
+constexpr int notesAtFullVolume = 3;
+
+// Each note plays at half volume, so two at once stay clear of clipping. A note started while
+// more are sounding is quieter (by the square root of their share), so a dense chain of notes
+// swells instead of clipping.
+int volumeAmong(int sounding) {
+    if (sounding <= notesAtFullVolume) {
+        return channelVolume;
+    }
+    const double share = static_cast<double>(notesAtFullVolume) / sounding;
+    return std::max(1, static_cast<int>(std::lround(channelVolume * std::sqrt(share))));
+}
 
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -111,7 +126,7 @@ int MixerAudioEngine::play(const std::string& path) {
     if (channel < 0) {
         return -1;
     }
-    Mix_Volume(channel, channelVolume);
+    Mix_Volume(channel, volumeAmong(Mix_Playing(-1)));
     return ++mixer->nextId;
 }
 
