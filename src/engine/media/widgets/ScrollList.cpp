@@ -51,7 +51,7 @@ bool ScrollList::init() {
     auto* listener = TouchListener::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](const Touch& touch) {
-        if (!canBeTouched() || !isWorldPointInView(touch.getLocation())) {
+        if (!canBeTouched() || !isWorldPointInContent(touch.getLocation())) {
             return false;
         }
         return touchBegan(touch, nullptr);
@@ -240,16 +240,6 @@ void ScrollList::scrollToItem(int index, float duration) {
     startAnimation(target, duration);
 }
 
-bool ScrollList::isWorldPointInView(Vec2 worldPoint) const {
-    const Transform toWorld = getNodeToWorldTransform();
-    if (!toWorld.isInvertible()) {
-        return false;
-    }
-    const Vec2 local = toWorld.inverse().apply(worldPoint);
-    const Size& size = getContentSize();
-    return Rect(0, 0, size.width, size.height).containsPoint(local);
-}
-
 int ScrollList::itemAt(Vec2 worldPoint) const {
     const Vec2 local = container->convertToNodeSpace(worldPoint);
     const auto& items = getItems();
@@ -271,7 +261,7 @@ bool ScrollList::isSelectable(int index) const {
 }
 
 void ScrollList::itemTouchBegan(const Touch& touch, Button* button) {
-    if (isWorldPointInView(touch.getLocation())) {
+    if (isWorldPointInContent(touch.getLocation())) {
         touchBegan(touch, button);
     }
 }

@@ -82,8 +82,6 @@ public:
     float getScrollOffset() const { return offset; }
     bool isScrolling() const { return dragging || moving; }
 
-    bool isWorldPointInView(Vec2 worldPoint) const;
-
     // Touches on buttons inside the list, which the buttons pass on.
     void itemTouchBegan(const Touch& touch, Button* button);
     void itemTouchMoved(const Touch& touch);

@@ -24,19 +24,23 @@ bool Widget::canBeTouched() const {
     return true;
 }
 
-bool Widget::isWorldPointOnIt(Vec2 worldPoint) const {
+bool Widget::isWorldPointInContent(Vec2 worldPoint) const {
     const Transform toWorld = getNodeToWorldTransform();
     if (!toWorld.isInvertible()) {
-        return false; // scaled to nothing (a window starting its scale-in): touched nowhere
+        return false;
     }
     const Vec2 local = toWorld.inverse().apply(worldPoint);
     const Size& size = getContentSize();
-    if (!Rect(0, 0, size.width, size.height).containsPoint(local)) {
+    return Rect(0, 0, size.width, size.height).containsPoint(local);
+}
+
+bool Widget::isWorldPointOnIt(Vec2 worldPoint) const {
+    if (!isWorldPointInContent(worldPoint)) {
         return false;
     }
     for (const Node* node = getParent(); node != nullptr; node = node->getParent()) {
         const auto* list = dynamic_cast<const ScrollList*>(node);
-        if (list != nullptr && !list->isWorldPointInView(worldPoint)) {
+        if (list != nullptr && !list->isWorldPointInContent(worldPoint)) {
             return false;
         }
     }

@@ -25,6 +25,9 @@ public:
     // Whether the world point falls on its content rectangle, and inside every scrolling list
     // that holds it (what a list scrolls out of view cannot be touched).
     bool isWorldPointOnIt(Vec2 worldPoint) const;
+    // Whether the world point falls on its own content rectangle; never while it is scaled to
+    // nothing (a window starting its scale-in).
+    bool isWorldPointInContent(Vec2 worldPoint) const;
 
 private:
     bool enabled = true;
