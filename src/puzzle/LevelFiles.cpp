@@ -1,6 +1,7 @@
 #include "puzzle/LevelFiles.h"
 
 #include "model/BinaryStream.h"
+#include "puzzle/LevelWording.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,10 +15,6 @@ std::int32_t wordAt(std::string_view bytes, std::size_t at) {
         bits |= std::uint32_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
     }
     return static_cast<std::int32_t>(bits);
-}
-
-std::string counted(std::size_t count, const char* what) {
-    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
 }
 } // namespace
 
@@ -61,7 +58,8 @@ std::unique_ptr<Puzzle> parseLevelRecord(std::string_view bytes, std::string& pr
     }
     const auto consumed = static_cast<std::size_t>(in.tellg());
     if (consumed != bytes.size()) {
-        problem = "the record has " + counted(bytes.size() - consumed, "byte") +
+        problem = "the record has " +
+                  counted(static_cast<std::int64_t>(bytes.size() - consumed), "byte", "bytes") +
                   " its board, solution and difficulty do not account for";
         return nullptr;
     }
@@ -79,12 +77,21 @@ PackContents parsePack(std::string_view bytes) {
         contents.problem = "the pack's level count is negative (" + std::to_string(count) + ")";
         return contents;
     }
+    if (count == 0) {
+        contents.problem = "the pack holds no level";
+        return contents;
+    }
+    if (static_cast<std::size_t>(count) > largestPackLevels) {
+        contents.problem = "the pack announces " + counted(count, "level", "levels") +
+                           ", but a pack holds at most " + std::to_string(largestPackLevels);
+        return contents;
+    }
     std::size_t at = 5;
     for (std::int32_t index = 0; index < count; ++index) {
         const std::size_t left = bytes.size() - at;
         if (left < 4) {
-            contents.problem = "the pack announces " + counted(std::size_t(count), "level") +
-                               " but ends after " + counted(std::size_t(index), "level");
+            contents.problem = "the pack announces " + counted(count, "level", "levels") +
+                               " but ends after " + counted(index, "level", "levels");
             return contents;
         }
         const std::int32_t length = wordAt(bytes, at);
@@ -100,7 +107,8 @@ PackContents parsePack(std::string_view bytes) {
         at += size;
     }
     if (at != bytes.size()) {
-        contents.problem = counted(bytes.size() - at, "byte") + " follow the last level";
+        contents.problem = counted(static_cast<std::int64_t>(bytes.size() - at), "byte", "bytes") +
+                           " follow the last level";
     }
     return contents;
 }

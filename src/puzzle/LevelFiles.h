@@ -2,6 +2,7 @@
 
 #include "puzzle/Puzzle.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@
 // leniently (missing bytes read as defaults); an author wants to hear of every damaged record
 // instead, so here a record must be whole, must fill exactly the length its first word gives,
 // and a solution must decipher.
+
+// The most levels a pack holds: the hundred the game keeps progress for.
+inline constexpr std::size_t largestPackLevels = 100;
 
 // The whole content of a file; nothing when it cannot be opened or read.
 std::optional<std::string> readWholeFile(const std::string& path);

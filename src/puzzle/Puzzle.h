@@ -54,8 +54,9 @@ public:
                                 GenerationObserver* observer = nullptr);
     // "/T<touches>_A<burstable cells>_D<difficulty>_<seed>.lvl", to append to a directory.
     std::string getLevelFileName(int seed) const;
-    // Binds the level files that dir/list.txt names, one a line in pack order, into the pack
-    // outPath. The pack is written only when the list and every level on it can be read;
+    // Binds the level files that dir/list.txt names, one plain file name a line in pack order,
+    // into the pack outPath. The pack is written only when the list and every level on it read
+    // whole, every level is sound, and outPath is neither the list nor a level it names;
     // otherwise nothing is written, problem (when given) says why, and the result is false.
     static bool createPack(const std::string& dir, const std::string& outPath,
                            std::string* problem = nullptr);

@@ -31,10 +31,6 @@ std::string cellText(const Atom* atom) {
 }
 } // namespace
 
-std::string counted(std::int64_t count, std::string_view one, std::string_view many) {
-    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
-}
-
 std::string boardText(const Grid& grid) {
     const Position& size = grid.getSize();
     std::ostringstream text;
@@ -51,17 +47,6 @@ std::string boardText(const Grid& grid) {
     }
     text << "\n";
     return text.str();
-}
-
-std::string touchesText(const std::vector<Position>& taps) {
-    std::string text;
-    for (const Position& tap : taps) {
-        if (!text.empty()) {
-            text += " ";
-        }
-        text += "(" + std::to_string(tap.x) + ", " + std::to_string(tap.y) + ")";
-    }
-    return text;
 }
 
 std::string levelText(const std::string& name, const Puzzle& level) {

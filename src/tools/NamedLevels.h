@@ -8,7 +8,7 @@
 
 // A level as the command line names it.
 struct NamedLevel {
-    // "FILE" for a level file, "PACK:INDEX" for a level of a pack.
+    // "FILE" for a level file, "PACK:INDEX" for a level of a pack, made printable.
     std::string name;
     std::unique_ptr<Puzzle> puzzle;
 };

@@ -1,7 +1,8 @@
 #include "puzzle/LevelFiles.h"
-#include "puzzle/Puzzle.h"
+#include "puzzle/PackBuilder.h"
 #include "tools/CommandLine.h"
 #include "tools/LevelText.h"
+#include "tools/Printable.h"
 #include "tools/ToolConsole.h"
 
 namespace {
@@ -10,8 +11,13 @@ void printHelp(std::ostream& out) {
            "Binds the level files that DIR/list.txt names, one file name a line relative to\n"
            "DIR and in pack order, into the pack OUT, which the game loads its levels from.\n"
            "Empty lines are skipped; every other line is taken exactly as written, spaces\n"
-           "included. The pack is written under a temporary name and renamed into place, and\n"
-           "only when the list and every level on it read whole.\n";
+           "included, and must be the plain name of a file in DIR: no folder, no \"..\", no\n"
+           "control character, and no carriage return at its end. A pack holds 1 to "
+        << largestPackLevels
+        << "\n"
+           "levels, each one that reads whole and that its recorded touches win, as verify\n"
+           "checks. OUT may be neither the list nor one of its levels. The pack is written\n"
+           "under a temporary name and renamed into place, and only when all of this holds.\n";
 }
 } // namespace
 
@@ -25,12 +31,11 @@ int runPackCommand(const std::vector<std::string>& words, ToolConsole& console) 
         return complain(console, "pack", "takes a source directory and a pack file, DIR OUT",
                         exitUsage);
     }
-    std::string problem;
-    if (!Puzzle::createPack(arguments[0], arguments[1], &problem)) {
-        return complain(console, "pack", problem, exitFailure);
+    const BoundPack bound = bindPack(arguments[0], arguments[1]);
+    if (!bound.written) {
+        return complain(console, "pack", bound.problem, exitFailure);
     }
-    const std::size_t levels = parsePack(readWholeFile(arguments[1]).value_or("")).levels.size();
-    console.out << "wrote " << arguments[1] << ": "
-                << counted(static_cast<std::int64_t>(levels), "level", "levels") << "\n";
+    console.out << "wrote " << printable(arguments[1]) << ": "
+                << counted(static_cast<std::int64_t>(bound.levels), "level", "levels") << "\n";
     return exitSuccess;
 }

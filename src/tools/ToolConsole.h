@@ -23,8 +23,9 @@ inline constexpr int exitFailure = 1;
 // The command line itself is wrong.
 inline constexpr int exitUsage = 2;
 
-// One line on err, "quillora-tools COMMAND: problem", pointing to the command's help after a
-// usage error; returns the exit status.
+// One line on err, "quillora-tools COMMAND: problem", with the problem made printable.
+void sayProblem(ToolConsole& console, const std::string& command, const std::string& problem);
+// sayProblem, pointing to the command's help after a usage error; returns the exit status.
 int complain(ToolConsole& console, const std::string& command, const std::string& problem,
              int status);
 

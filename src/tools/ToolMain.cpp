@@ -1,5 +1,7 @@
 #include "tools/CommandLine.h"
+#include "tools/Printable.h"
 #include "tools/ToolConsole.h"
+#include "tools/ToolVersion.h"
 
 #include <array>
 #include <string_view>
@@ -27,18 +29,24 @@ void printHelp(std::ostream& out) {
         out << "  " << command.name << std::string(10 - command.name.size(), ' ') << command.summary
             << "\n";
     }
-    out << "\nRun 'quillora-tools COMMAND --help' for what a command takes.\n";
+    out << "\nRun 'quillora-tools COMMAND --help' for what a command takes, and\n"
+           "'quillora-tools --version' for the version and the cipher key it was built with.\n";
+}
+
+std::string toolName(const std::string& command) {
+    return "quillora-tools" + (command.empty() ? "" : " " + command);
 }
 } // namespace
 
+void sayProblem(ToolConsole& console, const std::string& command, const std::string& problem) {
+    console.err << toolName(command) << ": " << printable(problem) << "\n";
+}
+
 int complain(ToolConsole& console, const std::string& command, const std::string& problem,
              int status) {
-    const std::string name = "quillora-tools" + (command.empty() ? "" : " " + command);
-    console.err << name << ": " << problem;
-    if (status == exitUsage) {
-        console.err << " (see '" << name << " --help')";
-    }
-    console.err << "\n";
+    sayProblem(console, command,
+               status == exitUsage ? problem + " (see '" + toolName(command) + " --help')"
+                                   : problem);
     return status;
 }
 
@@ -62,6 +70,10 @@ int runTool(const std::vector<std::string>& words, ToolConsole& console) {
     }
     if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
         printHelp(console.out);
+        return exitSuccess;
+    }
+    if (words[0] == "--version") {
+        console.out << toolVersionText();
         return exitSuccess;
     }
     for (const Command& command : commands) {

@@ -1,7 +1,8 @@
+#include "puzzle/LevelCheck.h"
 #include "puzzle/LevelFiles.h"
 #include "tools/CommandLine.h"
-#include "tools/LevelCheck.h"
 #include "tools/LevelText.h"
+#include "tools/Printable.h"
 #include "tools/ToolConsole.h"
 
 namespace {
@@ -11,8 +12,8 @@ void printHelp(std::ostream& out) {
            "at a time on a copy of its board with every chain reaction run to its end, leave\n"
            "the board solved after exactly as many touches as recorded, and not before; the\n"
            "last touch bursts every burstable cell in one chain reaction; and the recorded\n"
-           "maxChain is what the touches give. Prints every failure, one a line, and exits\n"
-           "with 1 if there is any.\n";
+           "maxChain is what the touches give. A pack without levels fails. Prints every\n"
+           "failure, one a line, and exits with 1 if there is any.\n";
 }
 } // namespace
 
@@ -40,22 +41,24 @@ int runVerifyCommand(const std::vector<std::string>& words, ToolConsole& console
             problems = checkLevel(*level.puzzle);
         }
         for (const std::string& problem : problems) {
-            console.err << path << ": level " << index << ": " << problem << "\n";
+            sayProblem(console, "verify",
+                       path + ": level " + std::to_string(index) + ": " + problem);
         }
         failed += problems.empty() ? 0 : 1;
     }
     if (!pack.problem.empty()) {
-        console.err << path << ": " << pack.problem << "\n";
+        sayProblem(console, "verify", path + ": " + pack.problem);
     }
     if (failed > 0) {
-        console.err << path << ": " << failed << " of "
-                    << counted(static_cast<std::int64_t>(pack.levels.size()), "level", "levels")
-                    << " failed\n";
+        sayProblem(console, "verify",
+                   path + ": " + std::to_string(failed) + " of " +
+                       counted(static_cast<std::int64_t>(pack.levels.size()), "level", "levels") +
+                       " failed");
     }
     if (failed > 0 || !pack.problem.empty()) {
         return exitFailure;
     }
-    console.out << path << ": "
+    console.out << printable(path) << ": "
                 << counted(static_cast<std::int64_t>(pack.levels.size()), "level", "levels")
                 << ", all sound\n";
     return exitSuccess;

@@ -2,7 +2,7 @@
 #include "model/Grid.h"
 #include "puzzle/Puzzle.h"
 #include "puzzle/SolverState.h"
-#include "tools/LevelCheck.h"
+#include "puzzle/LevelCheck.h"
 
 #include <array>
 #include <cstdio>

@@ -3,6 +3,7 @@
 #include "LevelFixtures.h"
 #include "ScratchDirectory.h"
 #include "puzzle/LevelFiles.h"
+#include "puzzle/PackBuilder.h"
 
 #include <atomic>
 #include <filesystem>
@@ -81,4 +82,37 @@ TEST(FileReplacement, RacingWritersLeaveOneWholeFile) {
     EXPECT_EQ(failed, 0);
     EXPECT_EQ(damaged, 0);
     EXPECT_EQ(filesIn(directory.path).size(), 1u);
+}
+
+// Two pack runs into one output: each reports the levels of its own list, and the pack under
+// the final name is always one of the two, whole.
+TEST(FileReplacement, RacingPackRunsNeverLeaveADamagedPack) {
+    ScratchDirectory one;
+    ScratchDirectory three;
+    ScratchDirectory out;
+    for (const ScratchDirectory* source : {&one, &three}) {
+        for (const int difficulty : {100, 200, 300}) {
+            writeFile(source->file(std::to_string(difficulty) + ".lvl"),
+                      smallLevelRecord(difficulty));
+        }
+    }
+    writeFile(one.file("list.txt"), "200.lvl\n");
+    writeFile(three.file("list.txt"), "100.lvl\n200.lvl\n300.lvl\n");
+    const std::string pack = out.file("000.pack");
+    ASSERT_TRUE(bindPack(one.path, pack).written);
+    std::atomic<int> misreported{0};
+    const auto binder = [&](const ScratchDirectory& source, std::size_t levels) {
+        return [&, levels] {
+            const BoundPack bound = bindPack(source.path, pack);
+            misreported += bound.written && bound.levels == levels ? 0 : 1;
+        };
+    };
+    const int damaged = raceWriters({binder(one, 1), binder(three, 3)}, 100, [&] {
+        const PackContents contents = parsePack(readWholeFile(pack).value_or(""));
+        const std::size_t levels = contents.levels.size();
+        return contents.problem.empty() && (levels == 1 || levels == 3);
+    });
+    EXPECT_EQ(misreported, 0);
+    EXPECT_EQ(damaged, 0);
+    EXPECT_EQ(filesIn(out.path).size(), 1u);
 }

@@ -1,4 +1,4 @@
-#include "tools/LevelCheck.h"
+#include "puzzle/LevelCheck.h"
 
 #include "LevelFixtures.h"
 

@@ -91,7 +91,10 @@ TEST(PackContents, ReportsDamageToThePackAsAWhole) {
         {"a record running past the end", packOf(1, {good.substr(0, good.size() - 1)}), 0,
          "runs past the end"},
         {"bytes after the last level", packOf(1, {good, "zz"}), 1, "2 bytes follow the last level"},
-        {"an empty pack", packOf(0, {}), 0, ""},
+        {"an empty pack", packOf(0, {}), 0, "the pack holds no level"},
+        {"more levels than a pack holds", packOf(101, {good}), 0,
+         "announces 101 levels, but a pack holds at most 100"},
+        {"a hundred levels", packOf(100, std::vector<std::string>(100, good)), 100, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

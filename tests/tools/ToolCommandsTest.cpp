@@ -1,15 +1,19 @@
 #include "LevelFixtures.h"
 #include "ScratchDirectory.h"
+#include "cipher/CipherKey.h"
 #include "puzzle/LevelFiles.h"
 #include "tools/ToolConsole.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <thread>
 
 using ::testing::AllOf;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 namespace {
@@ -96,7 +100,7 @@ TEST(ToolCommands, VerifyNamesEveryDamagedLevel) {
     const Outcome verified = run({"verify", directory.file("damaged.pack")});
     EXPECT_EQ(verified.status, 1);
     EXPECT_EQ(verified.out, "");
-    const std::string name = directory.file("damaged.pack");
+    const std::string name = "quillora-tools verify: " + directory.file("damaged.pack");
     EXPECT_EQ(verified.err,
               name +
                   ": level 1: does not read: the solution record is damaged (cut short or not "
@@ -152,6 +156,32 @@ TEST(ToolCommands, SolvePrintsTheSearch) {
     EXPECT_THAT(tooShallow.out, EndsWith("no solution within 1 touch\n"));
 }
 
+// Runs into one folder at once each write every file whole and succeed, where a temporary
+// file of one fixed name let one run rename away the other's.
+TEST(ToolCommands, OverlappingGenerateRunsIntoOneFolderBothSucceed) {
+    ScratchDirectory alone;
+    generateInto(alone, "2");
+    ScratchDirectory shared;
+    for (int round = 0; round < 5; ++round) {
+        std::thread other([&] { generateInto(shared, "2"); });
+        generateInto(shared, "3");
+        other.join();
+        EXPECT_EQ(filesIn(shared.path), filesIn(alone.path));
+    }
+}
+
+// A cluster's workers compare these two lines with the client's.
+TEST(ToolCommands, VersionNamesTheToolAndAFingerprintOfItsKey) {
+    const Outcome version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_THAT(version.out, MatchesRegex("quillora-tools [0-9]+\\.[0-9]+(\\.[0-9]+)*\n"
+                                          "cipher key fingerprint [0-9a-f]{16}\n"));
+    const std::span<const unsigned char> key = cipherKey();
+    const std::string keyText(key.begin(), key.end() - 1);
+    EXPECT_THAT(version.out, Not(HasSubstr(keyText)));
+    EXPECT_THAT(version.out, Not(HasSubstr(keyText.substr(0, 8))));
+}
+
 TEST(ToolCommands, EveryCommandHasItsHelp) {
     for (const char* command : {"generate", "pack", "solve", "show", "verify"}) {
         SCOPED_TRACE(command);
@@ -168,8 +198,13 @@ TEST(ToolCommands, EveryCommandHasItsHelp) {
 TEST(ToolCommands, BadInputGetsOneClearMessage) {
     ScratchDirectory directory;
     writeFile(directory.file("garbled.lvl"), "not a level");
+    writeFile(directory.file("small.lvl"), smallLevelRecord(100));
+    writeFile(directory.file("empty.pack"), std::string(5, '\0'));
+    writeFile(directory.file("one.pack"), std::string("\0\x01\0\0\0", 5) + smallLevelRecord(100));
     writeFile(directory.file("list.txt"), "missing.lvl\n");
     writeFile(directory.file("a-file"), "");
+    std::filesystem::create_directory(directory.file("unlisted"));
+    writeFile(directory.file("unlisted/list.txt"), "\n");
     const std::string d = directory.path;
     const struct {
         std::vector<std::string> words;
@@ -208,14 +243,30 @@ TEST(ToolCommands, BadInputGetsOneClearMessage) {
         {{"pack", d + "/nowhere", d + "/out.pack"}, 1, "cannot read the pack list"},
         {{"show", d + "/nothing.lvl"}, 1, "show: cannot read the level file"},
         {{"show", d + "/garbled.lvl"}, 1, "garbled.lvl is damaged: the record's length word"},
-        {{"show", d + "/garbled.lvl:0"}, 1, "level 0: its record length 1986358304 runs past"},
+        {{"show", d + "/garbled.lvl:0"}, 1, "garbled.lvl is damaged: the pack announces"},
+        {{"show", d + "/small.lvl:0"},
+         1,
+         "small.lvl is a level file, not a pack: name it without an index"},
+        {{"show", d + "/one.pack:-1"},
+         1,
+         "no level -1 in " + d + "/one.pack: the levels of a pack are numbered from 0"},
+        {{"show", d + "/one.pack:1"}, 1, "one.pack holds 1 level, no level 1"},
+        {{"show", d + "/nothing.pack:2"}, 1, "cannot read the pack " + d + "/nothing.pack"},
+        {{"show", d + "/one.pack:0:0"}, 1, "cannot read the pack " + d + "/one.pack:0"},
         {{"show", d + "/nothing.pack"}, 1, "cannot read the pack"},
+        {{"show", d + "/empty.pack"}, 1, "empty.pack is damaged: the pack holds no level"},
+        {{"show", d + "/\x1b[2Jodd\r.lvl"},
+         1,
+         "cannot read the level file " + d + "/\\x1b[2Jodd\\r.lvl"},
+        {{"pack", d + "/unlisted", d + "/out.pack"}, 1, "names no level"},
+        {{"pack", d, d + "/list.txt"}, 1, "would replace its own list " + d + "/list.txt"},
         {{"solve", d + "/garbled.lvl"}, 1, "solve: " + d + "/garbled.lvl is damaged"},
         {{"solve", d + "/x.pack"}, 2, "solve: takes one level: FILE or PACK:INDEX"},
         {{"solve", d + "/garbled.lvl", "--max-depth", "99"}, 1, "is damaged"},
         {{"verify"}, 2, "verify: takes one pack file"},
         {{"verify", d + "/nothing.pack"}, 1, "verify: cannot read the pack"},
-        {{"verify", d + "/garbled.lvl"}, 1, "garbled.lvl: level 0: its record length"},
+        {{"verify", d + "/garbled.lvl"}, 1, "garbled.lvl: the pack announces 1629516911 levels"},
+        {{"verify", d + "/empty.pack"}, 1, "verify: " + d + "/empty.pack: the pack holds no level"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.words));
@@ -224,6 +275,10 @@ TEST(ToolCommands, BadInputGetsOneClearMessage) {
         EXPECT_THAT(result.err, HasSubstr(c.expected));
         if (!c.words.empty()) {
             EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+            EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\x1b'), 0) << result.err;
+        }
+        if (c.status == 1) {
+            EXPECT_THAT(result.err, StartsWith("quillora-tools " + c.words.front() + ": "));
         }
         EXPECT_FALSE(std::filesystem::exists(d + "/out.pack"));
     }

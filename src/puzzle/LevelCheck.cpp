@@ -1,9 +1,9 @@
-#include "tools/LevelCheck.h"
+#include "puzzle/LevelCheck.h"
 
 #include "model/Grid.h"
+#include "puzzle/LevelWording.h"
 #include "puzzle/Puzzle.h"
 #include "puzzle/SolverState.h"
-#include "tools/LevelText.h"
 
 #include <memory>
 
