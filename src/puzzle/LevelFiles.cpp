@@ -1,12 +1,11 @@
 #include "puzzle/LevelFiles.h"
 
+#include "common/RegularFile.h"
 #include "model/BinaryStream.h"
 #include "puzzle/LevelWording.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
+#include <system_error>
 
 namespace {
 std::int32_t wordAt(std::string_view bytes, std::size_t at) {
@@ -18,20 +17,29 @@ std::int32_t wordAt(std::string_view bytes, std::size_t at) {
 }
 } // namespace
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        return std::nullopt;
+std::optional<std::string> readBoundedFile(const std::string& path, std::size_t largestSize,
+                                           std::string_view what, std::string& problem) {
+    RegularFileRead file = readRegularFile(path, largestSize);
+    std::string why;
+    switch (file.outcome) {
+    case RegularFileRead::Outcome::Read:
+        return std::string(file.bytes.begin(), file.bytes.end());
+    case RegularFileRead::Outcome::Missing:
+        why = "there is no such file";
+        break;
+    case RegularFileRead::Outcome::NotRegular:
+        why = "it is not a regular file";
+        break;
+    case RegularFileRead::Outcome::TooLarge:
+        why = "it holds more than the " + std::to_string(largestSize) + " bytes a " +
+              std::string(what) + " can hold";
+        break;
+    case RegularFileRead::Outcome::Unreadable:
+        why = std::error_code(file.error, std::generic_category()).message();
+        break;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
+    problem = "cannot read the " + std::string(what) + " " + path + ": " + why;
+    return std::nullopt;
 }
 
 std::unique_ptr<Puzzle> parseLevelRecord(std::string_view bytes, std::string& problem) {

@@ -17,8 +17,25 @@
 // The most levels a pack holds: the hundred the game keeps progress for.
 inline constexpr std::size_t largestPackLevels = 100;
 
-// The whole content of a file; nothing when it cannot be opened or read.
-std::optional<std::string> readWholeFile(const std::string& path);
+// The largest files the tools read; anything larger is refused unread. A board record holds at
+// most 65,536 cells, as many as the board reader takes, of at most 8 bytes each after its
+// 9-byte head; a shortest solution takes each life of the board at most once, so at most 4
+// touches a cell, each 8 bytes enciphered into a block of 4 bytes more, after a 13-byte head.
+// A level file is one record with its length word and difficulty; a pack holds at most
+// largestPackLevels of them after its 5-byte head; and a list names as many levels, each at
+// most 255 bytes and its line end, with room to spare for empty lines.
+inline constexpr std::size_t largestBoardCells = 65536;
+inline constexpr std::size_t largestLevelFileBytes =
+    4 + (9 + 8 * largestBoardCells) + (13 + 8 * 4 * largestBoardCells + 4) + 4;
+inline constexpr std::size_t largestPackBytes = 5 + largestPackLevels * largestLevelFileBytes;
+inline constexpr std::size_t largestPackListBytes = 64 * 1024;
+
+// The whole of the regular file at path when it holds at most largestSize bytes. Nothing, with
+// problem saying "cannot read the <what> <path>: <why>", when there is no such file, it is not
+// a regular file (a folder, a pipe or a device is never opened), it is larger, or it cannot be
+// read.
+std::optional<std::string> readBoundedFile(const std::string& path, std::size_t largestSize,
+                                           std::string_view what, std::string& problem);
 
 // One puzzle record filling bytes exactly (a level file). Null, with problem saying why, when
 // the bytes are not such a record.

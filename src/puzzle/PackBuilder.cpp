@@ -46,9 +46,9 @@ std::string lineProblem(const std::string& line) {
 // when a line names no level file of dir or there is no level at all.
 std::optional<std::vector<std::string>>
 listedLevels(const std::string& dir, const std::string& listPath, std::string& problem) {
-    const std::optional<std::string> text = readWholeFile(listPath);
+    const std::optional<std::string> text =
+        readBoundedFile(listPath, largestPackListBytes, "pack list", problem);
     if (!text) {
-        problem = "cannot read the pack list " + listPath;
         return std::nullopt;
     }
     std::vector<std::string> paths;
@@ -102,9 +102,10 @@ BoundPack bindPack(const std::string& dir, const std::string& outPath) {
             return refusal("the pack " + outPath + " would replace the level file " + path +
                            " it binds");
         }
-        const std::optional<std::string> bytes = readWholeFile(path);
+        const std::optional<std::string> bytes =
+            readBoundedFile(path, largestLevelFileBytes, "level file", problem);
         if (!bytes) {
-            return refusal("cannot read the level file " + path);
+            return refusal(problem);
         }
         std::string damage;
         const std::unique_ptr<Puzzle> level = parseLevelRecord(*bytes, damage);

@@ -24,9 +24,9 @@ bool isWholePack(std::string_view bytes) {
 
 bool loadPack(const std::string& path, int onlyIndex, std::vector<NamedLevel>& levels,
               std::string& problem) {
-    const std::optional<std::string> bytes = readWholeFile(path);
+    const std::optional<std::string> bytes =
+        readBoundedFile(path, largestPackBytes, "pack", problem);
     if (!bytes) {
-        problem = "cannot read the pack " + path;
         return false;
     }
     PackContents contents = parsePack(*bytes);
@@ -67,9 +67,9 @@ bool loadPack(const std::string& path, int onlyIndex, std::vector<NamedLevel>& l
 }
 
 bool loadLevelFile(const std::string& path, std::vector<NamedLevel>& levels, std::string& problem) {
-    const std::optional<std::string> bytes = readWholeFile(path);
+    const std::optional<std::string> bytes =
+        readBoundedFile(path, largestLevelFileBytes, "level file", problem);
     if (!bytes) {
-        problem = "cannot read the level file " + path;
         return false;
     }
     std::unique_ptr<Puzzle> puzzle = parseLevelRecord(*bytes, problem);

@@ -26,9 +26,11 @@ int runVerifyCommand(const std::vector<std::string>& words, ToolConsole& console
         return complain(console, "verify", "takes one pack file", exitUsage);
     }
     const std::string& path = line.getPositionals().front();
-    const std::optional<std::string> bytes = readWholeFile(path);
+    std::string problem;
+    const std::optional<std::string> bytes =
+        readBoundedFile(path, largestPackBytes, "pack", problem);
     if (!bytes) {
-        return complain(console, "verify", "cannot read the pack " + path, exitFailure);
+        return complain(console, "verify", problem, exitFailure);
     }
     const PackContents pack = parsePack(*bytes);
     int failed = 0;

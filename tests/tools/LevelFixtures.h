@@ -5,9 +5,12 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+// The whole content of a file; nothing when it cannot be read.
+std::optional<std::string> readWholeFile(const std::string& path);
 // The names of the regular files of a directory, with their bytes.
 std::map<std::string, std::string> filesIn(const std::string& directory);
 void writeFile(const std::string& path, const std::string& bytes);

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <thread>
 
 using ::testing::AllOf;
@@ -205,6 +206,20 @@ TEST(ToolCommands, BadInputGetsOneClearMessage) {
     writeFile(directory.file("a-file"), "");
     std::filesystem::create_directory(directory.file("unlisted"));
     writeFile(directory.file("unlisted/list.txt"), "\n");
+    // Files that must be refused unread: far too large (sparse, so they cost no disk), a pipe
+    // that would wait for a writer for ever, and a device that never ends.
+    writeFile(directory.file("huge.lvl"), "");
+    std::filesystem::resize_file(directory.file("huge.lvl"), std::uintmax_t{5} << 30);
+    writeFile(directory.file("huge.pack"), "");
+    std::filesystem::resize_file(directory.file("huge.pack"), largestPackBytes + 1);
+    ASSERT_EQ(mkfifo(directory.file("pipe.lvl").c_str(), 0600), 0);
+    for (const char* folder : {"piped", "endless", "long"}) {
+        std::filesystem::create_directory(directory.file(folder));
+    }
+    ASSERT_EQ(mkfifo(directory.file("piped/list.txt").c_str(), 0600), 0);
+    writeFile(directory.file("endless/list.txt"), "zero.lvl\n");
+    std::filesystem::create_symlink("/dev/zero", directory.file("endless/zero.lvl"));
+    writeFile(directory.file("long/list.txt"), std::string(largestPackListBytes + 1, '\n'));
     const std::string d = directory.path;
     const struct {
         std::vector<std::string> words;
@@ -259,6 +274,23 @@ TEST(ToolCommands, BadInputGetsOneClearMessage) {
          1,
          "cannot read the level file " + d + "/\\x1b[2Jodd\\r.lvl"},
         {{"pack", d + "/unlisted", d + "/out.pack"}, 1, "names no level"},
+        {{"pack", d + "/piped", d + "/out.pack"},
+         1,
+         "cannot read the pack list " + d + "/piped/list.txt: it is not a regular file"},
+        {{"pack", d + "/endless", d + "/out.pack"},
+         1,
+         "cannot read the level file " + d + "/endless/zero.lvl: it is not a regular file"},
+        {{"pack", d + "/long", d + "/out.pack"},
+         1,
+         "list.txt: it holds more than the 65536 bytes a pack list can hold"},
+        {{"show", d + "/huge.lvl"},
+         1,
+         "cannot read the level file " + d + "/huge.lvl: it holds more than the 2621474 bytes"},
+        {{"show", d + "/huge.pack"}, 1, "huge.pack: it holds more than the 262147405 bytes"},
+        {{"show", d + "/huge.pack:3"}, 1, "bytes a pack can hold"},
+        {{"verify", d + "/huge.pack"}, 1, "bytes a pack can hold"},
+        {{"show", d + "/pipe.lvl"}, 1, "pipe.lvl: it is not a regular file"},
+        {{"show", d}, 1, "cannot read the level file " + d + ": it is not a regular file"},
         {{"pack", d, d + "/list.txt"}, 1, "would replace its own list " + d + "/list.txt"},
         {{"solve", d + "/garbled.lvl"}, 1, "solve: " + d + "/garbled.lvl is damaged"},
         {{"solve", d + "/x.pack"}, 2, "solve: takes one level: FILE or PACK:INDEX"},
