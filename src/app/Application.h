@@ -37,6 +37,8 @@ public:
     void run();
 
     DesktopPlatform& getPlatform() { return *platform; }
+    // The window the launch opened; null when the engine already had a view.
+    engine::DesktopWindow* getWindow() const { return window.get(); }
 
 private:
     LaunchOptions options;

@@ -33,9 +33,15 @@ public:
     std::function<void()> onBackground;
     std::function<void()> onForeground;
 
-    // Runs frames until the window is closed or stop is called.
+    // One turn of the frame loop: the input that came in, then, unless the frame loop is
+    // stopped, one frame (update and drawing) of the time since the last one, and its present.
+    // run paces it on the desktop; a browser's animation frames can call it instead.
+    void stepFrame();
+    // Runs paced frames until the window is closed or stop is called.
     void run();
     void stop();
+    // False once the window was closed or stop was called.
+    bool isRunning() const;
 
 private:
     struct State;

@@ -33,7 +33,10 @@ struct DesktopWindow::State {
     SDL_Window* window = nullptr;
     std::unique_ptr<RenderDevice> device;
     SdlInput input;
-    bool running = false;
+    bool running = true;
+    // When the last frame started (performance counter), 0 before the first frame and after
+    // the frame loop stood still.
+    Uint64 lastFrame = 0;
 };
 
 std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int width,
@@ -125,33 +128,40 @@ void DesktopWindow::takeGameArea() {
     state->input.setDrawableSize(device.getPixelWidth(), device.getPixelHeight());
 }
 
+void DesktopWindow::stepFrame() {
+    Director& director = Director::getInstance();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        state->input.handle(event, director);
+    }
+    if (!state->running || !director.isFrameLoopRunning()) {
+        state->lastFrame = 0;
+        return;
+    }
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    // A frame after a long stall (a dragged window) counts as a short one.
+    const double dt =
+        state->lastFrame == 0
+            ? 0.0
+            : std::min(0.25, static_cast<double>(start - state->lastFrame) / frequency);
+    state->lastFrame = start;
+    director.stepFrame(static_cast<float>(dt));
+    SDL_RenderPresent(state->device->getBackend().getSdlRenderer());
+}
+
 void DesktopWindow::run() {
     Director& director = Director::getInstance();
-    SDL_Renderer* renderer = state->device->getBackend().getSdlRenderer();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
     FramePacer pacer;
-    state->running = true;
     while (state->running) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            state->input.handle(event, director);
-        }
-        if (!state->running) {
-            break;
-        }
         if (!director.isFrameLoopRunning()) {
             SDL_WaitEventTimeout(nullptr, 100);
-            last = SDL_GetPerformanceCounter();
             pacer.restart();
+            stepFrame();
             continue;
         }
-        const Uint64 start = SDL_GetPerformanceCounter();
-        // A frame after a long stall (a dragged window) counts as a short one.
-        const double dt = std::min(0.25, static_cast<double>(start - last) / frequency);
-        last = start;
-        director.stepFrame(static_cast<float>(dt));
-        SDL_RenderPresent(renderer);
+        stepFrame();
         const double now = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
         const double wait = pacer.waitAfterFrame(now, director.getFrameInterval());
         if (wait > 0) {
@@ -162,6 +172,10 @@ void DesktopWindow::run() {
 
 void DesktopWindow::stop() {
     state->running = false;
+}
+
+bool DesktopWindow::isRunning() const {
+    return state->running;
 }
 
 bool captureScreen(const std::string& path) {
