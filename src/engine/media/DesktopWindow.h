@@ -37,6 +37,8 @@ public:
     // stopped, one frame (update and drawing) of the time since the last one, and its present.
     // run paces it on the desktop; a browser's animation frames can call it instead.
     void stepFrame();
+    // Sleeps until the next frame is due: each frame one frame interval after the one before.
+    void waitForNextFrame();
     // Runs paced frames until the window is closed or stop is called.
     void run();
     void stop();

@@ -61,6 +61,12 @@ public:
     // one (a window showing a fixed picture), else the output's.
     void updatePixelSize();
 
+    // The name of the drawing backend ("software", "opengl", ...).
+    std::string getRendererName() const;
+    // Waits until everything drawn so far is done, by reading one pixel back: a renderer that
+    // queues its work (OpenGL) has otherwise only started a frame when its calls return.
+    void finishDrawing();
+
     // Draws one frame off-screen, whatever the output, and reads it back.
     FrameImage captureFrame(const std::function<void(Renderer&)>& drawFrame);
 

@@ -37,6 +37,7 @@ struct DesktopWindow::State {
     // When the last frame started (performance counter), 0 before the first frame and after
     // the frame loop stood still.
     Uint64 lastFrame = 0;
+    FramePacer pacer;
 };
 
 std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int width,
@@ -150,23 +151,27 @@ void DesktopWindow::stepFrame() {
     SDL_RenderPresent(state->device->getBackend().getSdlRenderer());
 }
 
+void DesktopWindow::waitForNextFrame() {
+    const double now = static_cast<double>(SDL_GetPerformanceCounter()) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
+    const double wait =
+        state->pacer.waitAfterFrame(now, Director::getInstance().getFrameInterval());
+    if (wait > 0) {
+        SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000)));
+    }
+}
+
 void DesktopWindow::run() {
-    Director& director = Director::getInstance();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    FramePacer pacer;
+    const Director& director = Director::getInstance();
     while (state->running) {
         if (!director.isFrameLoopRunning()) {
             SDL_WaitEventTimeout(nullptr, 100);
-            pacer.restart();
+            state->pacer.restart();
             stepFrame();
             continue;
         }
         stepFrame();
-        const double now = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
-        const double wait = pacer.waitAfterFrame(now, director.getFrameInterval());
-        if (wait > 0) {
-            SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000)));
-        }
+        waitForNextFrame();
     }
 }
 

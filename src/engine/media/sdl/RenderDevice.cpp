@@ -164,6 +164,20 @@ void RenderDevice::updatePixelSize() {
     setDesignArea(backend->designArea);
 }
 
+std::string RenderDevice::getRendererName() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(backend->getSdlRenderer(), &info) != 0 || info.name == nullptr) {
+        return {};
+    }
+    return info.name;
+}
+
+void RenderDevice::finishDrawing() {
+    const SDL_Rect onePixel{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(backend->getSdlRenderer(), &onePixel, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+}
+
 FrameImage RenderDevice::captureFrame(const std::function<void(Renderer&)>& drawFrame) {
     FrameImage image;
     SDL_Renderer* renderer = backend->getSdlRenderer();
