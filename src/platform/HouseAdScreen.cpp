@@ -60,7 +60,9 @@ bool HouseAdScreen::init(const HousePlacement& placement, int rewardAmount) {
         countdownRing->setPosition(w / 2, h / 2 - 260);
         countdownLabel = whiteLabel("", 40, {110, 60});
         char line[128];
-        std::snprintf(line, sizeof line, tr("Watch to the end to win %d ZORBs!").c_str(), reward);
+        const std::string offerText = trCount("Watch to the end to win %d ZORB!",
+                                              "Watch to the end to win %d ZORBs!", reward);
+        std::snprintf(line, sizeof line, offerText.c_str(), reward);
         engine::Label* offer = whiteLabel(line, 30, {w - 80, 80});
         offer->setPosition(w / 2, h / 2 - 380);
         addChild(offer);

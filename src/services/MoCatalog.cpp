@@ -1,5 +1,8 @@
 #include "services/MoCatalog.h"
 
+#include "common/TranslationFormat.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -41,9 +44,20 @@ private:
     bool bigEndian;
 };
 
-// Plural entries join their forms with zero bytes; the first is the singular.
-std::string_view firstForm(std::string_view text) {
-    return text.substr(0, text.find('\0'));
+// Plural entries join their forms with zero bytes: the singular key and then the plural one;
+// the translation's forms in the order of the catalogue's rule. Past the most forms a language
+// can have, the rest is left in the last form, which then keeps no translation.
+std::vector<std::string_view> formsOf(std::string_view text) {
+    std::vector<std::string_view> forms;
+    for (std::size_t start = 0;;) {
+        const std::size_t end =
+            forms.size() < PluralRule::mostForms ? text.find('\0', start) : std::string_view::npos;
+        forms.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) {
+            return forms;
+        }
+        start = end + 1;
+    }
 }
 
 } // namespace
@@ -66,27 +80,64 @@ bool MoCatalog::parse(std::span<const unsigned char> bytes) {
         translations + 8 * count > bytes.size()) {
         return false;
     }
+    // The entry with the empty original is the catalogue's own header, which names the rule
+    // that the plural entries follow.
     for (std::uint64_t i = 0; i < count; ++i) {
         const auto original = mo.text(originals + 8 * i);
         const auto translation = mo.text(translations + 8 * i);
-        if (!original || !translation) {
-            continue;
+        if (original && translation && original->empty()) {
+            pluralRule = PluralRule::fromHeader(*translation);
         }
-        const std::string_view key = firstForm(*original);
-        const std::string_view value = firstForm(*translation);
-        // The entry with the empty original is the catalogue's own header.
-        if (!key.empty() && !value.empty()) {
-            texts.insert_or_assign(std::string(key), std::string(value));
+    }
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const auto original = mo.text(originals + 8 * i);
+        const auto translation = mo.text(translations + 8 * i);
+        if (original && translation && !original->empty()) {
+            add(*original, *translation);
         }
     }
     return true;
 }
 
+void MoCatalog::add(std::string_view original, std::string_view translation) {
+    const std::vector<std::string_view> keys = formsOf(original);
+    const std::vector<std::string_view> forms = formsOf(translation);
+    if (keys.size() > 2 || (keys.size() == 1 && forms.size() > 1)) {
+        return;
+    }
+    std::vector<std::string> kept;
+    for (const std::string_view form : forms) {
+        const bool keepsKey = std::any_of(keys.begin(), keys.end(), [&](std::string_view key) {
+            return keepsConversionsOf(form, key);
+        });
+        if (form.empty() || form.find('\0') != std::string_view::npos || !keepsKey) {
+            return;
+        }
+        kept.emplace_back(form);
+    }
+    texts.insert_or_assign(
+        std::string(keys.front()),
+        Entry{keys.size() > 1 ? std::string(keys.back()) : std::string(), std::move(kept)});
+}
+
 void MoCatalog::clear() {
     texts.clear();
+    pluralRule = PluralRule();
 }
 
 const std::string* MoCatalog::find(std::string_view key) const {
     const auto found = texts.find(key);
-    return found == texts.end() ? nullptr : &found->second;
+    return found == texts.end() || !found->second.plural.empty() ? nullptr
+                                                                 : &found->second.forms.front();
+}
+
+const std::string* MoCatalog::findPlural(std::string_view singular, std::string_view plural,
+                                         unsigned long count) const {
+    const auto found = texts.find(singular);
+    if (found == texts.end() || found->second.plural != plural) {
+        return nullptr;
+    }
+    const unsigned long form = pluralRule.formFor(count);
+    const std::vector<std::string>& forms = found->second.forms;
+    return form < forms.size() ? &forms[form] : nullptr;
 }

@@ -131,13 +131,15 @@ void HintWindow::update(float dt) {
 void HintWindow::refresh() {
     ConfigManager& config = *ConfigManager::getSingletonPtr();
     const int balance = config.getHintsNbr();
-    setTitle(formatted(tr("ZORBs left: %d"), balance));
+    setTitle(formatted(trCount("ZORB left: %d", "ZORBs left: %d", balance), balance));
 
     const bool enough = balance >= hintAmount;
     if (!enough) {
-        messageLabel->setString(hintAmount == 1
-                                    ? tr("You have no ZORB left!")
-                                    : formatted(tr("%d ZORBs are required!"), hintAmount));
+        messageLabel->setString(
+            hintAmount == 1
+                ? tr("You have no ZORB left!")
+                : formatted(trCount("%d ZORB is required!", "%d ZORBs are required!", hintAmount),
+                            hintAmount));
         std::vector<engine::Button*> shown;
         for (engine::Button* tile : {videoItem, shareItem}) {
             const bool available =
@@ -152,8 +154,10 @@ void HintWindow::refresh() {
         const float a = customText.empty() ? 0 : customTextRoom;
         spreadItemTiles(shown, content.getMinX(), content.size.width, content.getMinY() + 10 + a);
     } else {
-        messageLabel->setString(hintAmount == 1 ? tr("Use 1 ZORB?")
-                                                : formatted(tr("Use %d ZORBs?"), hintAmount));
+        messageLabel->setString(
+            hintAmount == 1
+                ? tr("Use 1 ZORB?")
+                : formatted(trCount("Use %d ZORB?", "Use %d ZORBs?", hintAmount), hintAmount));
         videoItem->setVisible(false);
         shareItem->setVisible(false);
     }

@@ -75,6 +75,42 @@ std::size_t lineAt(const std::string& code, std::size_t at) {
     return line;
 }
 
+// The literal, or the two literals of a counted text, that a lookup at `at` (on the name of
+// its function) is called with; false when it is called with anything else.
+bool readLookUp(const std::string& code, std::size_t at, FoundText& text) {
+    const bool counted = code.compare(at, 8, "trCount(") == 0;
+    if (!counted && code.compare(at, 3, "tr(") != 0) {
+        return false;
+    }
+    std::size_t literal = at + (counted ? 8 : 3);
+    if (!readLiterals(code, literal, text.text) || literal >= code.size()) {
+        return false;
+    }
+    if (!counted) {
+        return code[literal] == ')';
+    }
+    ++literal;
+    return code[literal - 1] == ',' && readLiterals(code, literal, text.plural) &&
+           literal < code.size() && code[literal] == ',';
+}
+
+// The quoted text of a line that starts with the keyword, with its continuation lines.
+bool readEntryText(std::istringstream& lines, std::string& line, std::size_t& number,
+                   const std::string& keyword, std::string& text) {
+    if (line.rfind(keyword + " ", 0) != 0) {
+        return false;
+    }
+    std::size_t at = keyword.size() + 1;
+    readLiterals(line, at, text);
+    // A long text goes on in quoted continuation lines.
+    while (lines.peek() == '"' && std::getline(lines, line)) {
+        ++number;
+        at = 0;
+        readLiterals(line, at, text);
+    }
+    return true;
+}
+
 } // namespace
 
 std::vector<FoundText> textsLookedUpIn(const std::filesystem::path& folder) {
@@ -85,17 +121,15 @@ std::vector<FoundText> textsLookedUpIn(const std::filesystem::path& folder) {
             continue;
         }
         const std::string code = readText(entry.path());
-        for (std::size_t at = code.find("tr("); at != std::string::npos;
-             at = code.find("tr(", at + 1)) {
+        for (std::size_t at = code.find("tr"); at != std::string::npos;
+             at = code.find("tr", at + 1)) {
             if (at > 0 && (isIdentifierChar(code[at - 1]) || code[at - 1] == '.')) {
                 continue;
             }
-            std::size_t literal = at + 3;
-            std::string text;
-            if (readLiterals(code, literal, text) && literal < code.size() &&
-                code[literal] == ')') {
-                found.push_back(
-                    {text, entry.path().string() + ":" + std::to_string(lineAt(code, at))});
+            FoundText text;
+            if (readLookUp(code, at, text)) {
+                text.place = entry.path().string() + ":" + std::to_string(lineAt(code, at));
+                found.push_back(text);
             }
         }
     }
@@ -109,20 +143,17 @@ std::vector<FoundText> messageIdsOf(const std::filesystem::path& poFile) {
     std::size_t number = 0;
     while (std::getline(lines, line)) {
         ++number;
-        if (line.rfind("msgid ", 0) != 0) {
+        FoundText id;
+        if (!readEntryText(lines, line, number, "msgid", id.text)) {
             continue;
         }
-        std::size_t at = 6;
-        std::string id;
-        readLiterals(line, at, id);
-        // A long msgid goes on in quoted continuation lines.
-        while (lines.peek() == '"' && std::getline(lines, line)) {
+        id.place = poFile.string() + ":" + std::to_string(number);
+        if (lines.peek() == 'm' && std::getline(lines, line)) {
             ++number;
-            at = 0;
-            readLiterals(line, at, id);
+            readEntryText(lines, line, number, "msgid_plural", id.plural);
         }
-        if (!id.empty()) {
-            ids.push_back({id, poFile.string() + ":" + std::to_string(number)});
+        if (!id.text.empty()) {
+            ids.push_back(id);
         }
     }
     return ids;

@@ -3,7 +3,10 @@
 #include "audio/MusicSoundManager.h"
 #include "audio/SoundManager.h"
 #include "common/Translation.h"
+#include "common/TranslationFormat.h"
 #include "model/PlayerAtom.h"
+#include "services/MoCatalog.h"
+#include "services/MoCatalogPluralRule.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -36,29 +39,24 @@ Texts catalogue(const std::string& language) {
 void expectTranslated(const Texts& texts, const std::string& language,
                       const std::vector<FoundText>& wanted) {
     for (const FoundText& text : wanted) {
-        const auto found = texts.find(text.text);
+        const auto found = texts.find(text.catalogueKey());
         EXPECT_TRUE(found != texts.end() && !found->second.empty())
-            << language << ".mo has no translation of \"" << text.text << "\" (" << text.place
+            << language << ".mo has no translation of \"" << text.text
+            << (text.plural.empty() ? "" : "\" / \"" + text.plural) << "\" (" << text.place
             << "); add it to assets/locale/quillora.pot and every .po, then run "
                "tools/assets/locale/make-catalogues";
     }
 }
 
-// The printf conversions of a text in order, "%%" included.
-std::string conversionsOf(const std::string& text) {
-    std::string conversions;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            continue;
-        }
-        std::size_t end = text.find_first_of("%dsuxXcfgep", i + 1);
-        if (end == std::string::npos) {
-            end = text.size() - 1;
-        }
-        conversions += text.substr(i, end - i + 1) + " ";
-        i = end;
+// The forms of a catalogue text: its one text, or the forms of a plural entry.
+std::vector<std::string> formsOf(const std::string& text) {
+    std::vector<std::string> forms;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\0', start)) != std::string::npos; start = end + 1) {
+        forms.push_back(text.substr(start, end - start));
     }
-    return conversions;
+    forms.push_back(text.substr(start));
+    return forms;
 }
 
 bool isUtf8(const std::string& text) {
@@ -128,7 +126,7 @@ TEST(Catalogues, HoldExactlyTheTextsOfTheMasterList) {
         expectTranslated(texts, language, master);
         std::map<std::string, bool> listed;
         for (const FoundText& text : master) {
-            listed[text.text] = true;
+            listed[text.catalogueKey()] = true;
         }
         for (const auto& [original, translation] : texts) {
             EXPECT_TRUE(original.empty() || listed.count(original) == 1)
@@ -141,23 +139,62 @@ TEST(Catalogues, HoldExactlyTheTextsOfTheMasterList) {
 
 TEST(Catalogues, TranslationsKeepTheirConversionsAndZorbSignsInValidUtf8) {
     for (const std::string& language : languages) {
-        for (const auto& [original, translation] : catalogue(language)) {
+        const Texts texts = catalogue(language);
+        const unsigned long formCount = PluralRule::fromHeader(texts.at("")).getFormCount();
+        for (const auto& [original, translation] : texts) {
             if (original.empty()) {
                 continue;
             }
             SCOPED_TRACE(language + ": " + original);
-            EXPECT_EQ(conversionsOf(translation), conversionsOf(original));
-            EXPECT_EQ(std::count(translation.begin(), translation.end(), '@'),
-                      std::count(original.begin(), original.end(), '@'));
-            EXPECT_TRUE(isUtf8(translation));
-            EXPECT_EQ(translation.find('\n'), std::string::npos);
+            const std::vector<std::string> keys = formsOf(original);
+            const std::vector<std::string> forms = formsOf(translation);
+            EXPECT_EQ(forms.size(), keys.size() == 1 ? 1 : formCount);
+            for (const std::string& form : forms) {
+                EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [&](const std::string& key) {
+                    return keepsConversionsOf(form, key);
+                })) << form;
+                EXPECT_EQ(std::count(form.begin(), form.end(), '@'),
+                          std::count(keys.back().begin(), keys.back().end(), '@'));
+                EXPECT_TRUE(isUtf8(form));
+                EXPECT_EQ(form.find('\n'), std::string::npos);
+            }
         }
+    }
+}
+
+TEST(Catalogues, TextsWithACountTakeTheFormOfTheirLanguage) {
+    struct Expected {
+        const char* language;
+        std::vector<std::string> forms; // for 0, 1 and 2 ZORBs
+    };
+    const std::vector<Expected> expected{
+        {"en", {"Use %d ZORBs?", "Use %d ZORB?", "Use %d ZORBs?"}},
+        {"fr", {"Utiliser %d ZORB ?", "Utiliser %d ZORB ?", "Utiliser %d ZORBs ?"}},
+        {"de", {"%d ZORBs einsetzen?", "%d ZORB einsetzen?", "%d ZORBs einsetzen?"}},
+        {"es", {"¿Usar %d ZORBs?", "¿Usar %d ZORB?", "¿Usar %d ZORBs?"}},
+        {"pt", {"Usar %d ZORB?", "Usar %d ZORB?", "Usar %d ZORBs?"}},
+    };
+    for (const Expected& language : expected) {
+        MoCatalog catalog;
+        if (std::string(language.language) != "en") {
+            const auto path = std::filesystem::path(QUILLORA_RESOURCES_DIR) / "data/locale" /
+                              (std::string(language.language) + ".mo");
+            std::ifstream in(path, std::ios::binary);
+            const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+            ASSERT_TRUE(catalog.parse(bytes)) << path;
+        }
+        setTranslationCatalog(&catalog);
+        for (unsigned long count = 0; count < 3; ++count) {
+            EXPECT_EQ(trCount("Use %d ZORB?", "Use %d ZORBs?", count), language.forms[count])
+                << language.language << " " << count;
+        }
+        setTranslationCatalog(nullptr);
     }
 }
 
 TEST(Catalogues, NumberedTextsFitTheBuffersTheyAreFormattedInto) {
     struct Formatted {
-        const char* key;
+        std::string key;
         std::size_t buffer;
         int largest;
     };
@@ -173,17 +210,19 @@ TEST(Catalogues, NumberedTextsFitTheBuffersTheyAreFormattedInto) {
         {"Player %d", 64, 4},
         {"Player %d won!", 64, 4},
         {"or complete Pack %d", 128, 15},
-        {"%d ZORBs are required!", 512, 50},
+        {std::string("%d ZORB is required!\0%d ZORBs are required!", 43), 512, 50},
     };
     for (const std::string& language : languages) {
         const Texts texts = catalogue(language);
         for (const Formatted& text : formatted) {
             SCOPED_TRACE(language + ": " + text.key);
             ASSERT_EQ(texts.count(text.key), 1u);
-            std::vector<char> buffer(text.buffer);
-            const int length = std::snprintf(buffer.data(), buffer.size(),
-                                             texts.at(text.key).c_str(), text.largest);
-            EXPECT_LT(std::size_t(length), text.buffer) << "cut to \"" << buffer.data() << "\"";
+            for (const std::string& form : formsOf(texts.at(text.key))) {
+                std::vector<char> buffer(text.buffer);
+                const int length =
+                    std::snprintf(buffer.data(), buffer.size(), form.c_str(), text.largest);
+                EXPECT_LT(std::size_t(length), text.buffer) << "cut to \"" << buffer.data() << "\"";
+            }
         }
     }
 }
