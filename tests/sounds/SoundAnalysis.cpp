@@ -62,7 +62,7 @@ double peakDecibels(const std::vector<float>& samples, std::size_t begin, std::s
 // dip is the period, which unlike a plain autocorrelation peak does not fall an octave low.
 std::optional<double> fundamentalHz(const DecodedSound& sound, double from) {
     const std::size_t window = 2048;
-    const std::size_t shortest = std::size_t(sound.rate / 2500.0);
+    const std::size_t shortest = std::size_t(sound.rate / 4000.0);
     const std::size_t longest = std::size_t(sound.rate / 30.0);
     const std::size_t start = std::size_t(from * sound.rate);
     if (sound.rate <= 0 || start + window + longest + 2 > sound.samples.size()) {
@@ -103,21 +103,19 @@ std::optional<double> fundamentalHz(const DecodedSound& sound, double from) {
     return sound.rate / (double(best) + shift);
 }
 
-double zeroCrossingHz(const DecodedSound& sound) {
-    // Below -60 dBFS only the dither of the silent tail is left.
-    const float audible = 0.001f;
-    std::size_t crossings = 0;
-    std::size_t audibleSamples = 0;
-    for (std::size_t i = 1; i < sound.samples.size(); ++i) {
-        const float before = sound.samples[i - 1];
-        const float after = sound.samples[i];
-        if (std::fabs(before) < audible && std::fabs(after) < audible) {
-            continue;
+std::optional<double> heldPitchHz(const DecodedSound& sound) {
+    std::vector<double> found;
+    int stretches = 0;
+    for (int tenMs = 5; tenMs < 60; ++tenMs, ++stretches) {
+        if (const auto frequency = fundamentalHz(sound, tenMs / 100.0)) {
+            found.push_back(*frequency);
         }
-        ++audibleSamples;
-        crossings += (before < 0.0f) != (after < 0.0f) ? 1 : 0;
     }
-    return audibleSamples > 0 ? 0.5 * double(crossings) * sound.rate / double(audibleSamples) : 0.0;
+    if (2 * int(found.size()) < stretches) {
+        return std::nullopt;
+    }
+    std::nth_element(found.begin(), found.begin() + found.size() / 2, found.end());
+    return found[found.size() / 2];
 }
 
 double centsFromNote(double frequency, int midiNote) {

@@ -24,12 +24,13 @@ std::optional<DecodedSound> decodeSound(const std::string& path);
 double peakDecibels(const std::vector<float>& samples, std::size_t begin, std::size_t end);
 
 // The fundamental frequency of the stretch of samples that starts at `from` seconds, in Hz,
-// searched between 30 Hz and 2.5 kHz; nothing when the stretch has no clear period.
+// searched between 30 Hz and 4 kHz; nothing when the stretch has no clear period.
 std::optional<double> fundamentalHz(const DecodedSound& sound, double from);
 
-// Half the rate at which the sound crosses zero while it is audible, in Hz: a rough pitch for
-// sounds that glide, such as a chirp.
-double zeroCrossingHz(const DecodedSound& sound);
+// The pitch a note is heard at, in Hz: the median of its fundamental every 10 ms from its
+// attack to 0.6 s, so that a vibrato or a stray octave does not move it; nothing when fewer
+// than half of those stretches have a clear period.
+std::optional<double> heldPitchHz(const DecodedSound& sound);
 
 // The distance from frequency to the equal-tempered MIDI note, in cents.
 double centsFromNote(double frequency, int midiNote);

@@ -39,10 +39,9 @@ protected:
         return sound.value_or(DecodedSound{});
     }
 
-    // The pitch of a note once its attack has passed, as the nearest MIDI note and the
-    // distance to it in cents.
+    // The pitch a note is heard at, as the nearest MIDI note and the distance to it in cents.
     static std::pair<int, double> pitchOf(const std::string& name) {
-        const auto frequency = fundamentalHz(decoded(name), 0.3);
+        const auto frequency = heldPitchHz(decoded(name));
         EXPECT_TRUE(frequency.has_value()) << name << " has no clear pitch";
         if (!frequency) {
             return {0, 0.0};
@@ -106,10 +105,14 @@ TEST_F(SoundFiles, NotesNamedByPitchSoundThatPitchIncludingTheChime) {
 TEST_F(SoundFiles, NumberedSeriesClimbTwoOctavesOfTheSamePentatonicScale) {
     const std::array<int, 10> steps{0, 2, 4, 7, 9, 12, 14, 16, 19, 21};
     for (const auto& [instrument, notes] : instrumentNotes()) {
-        // The bird's chirp glides and has no steady pitch; the drums have none at all.
-        if (instrument <= MusicSoundManager::Drums || instrument == MusicSoundManager::BirdTweet) {
+        // The drums have no pitch.
+        if (instrument <= MusicSoundManager::Drums) {
             continue;
         }
+        // The whistle and the bird are tuned in the sound table to within 10 cents; the other
+        // presets of the sound font sound as they come.
+        const bool tuned =
+            instrument == MusicSoundManager::Whistle || instrument == MusicSoundManager::BirdTweet;
         ASSERT_EQ(notes.size(), steps.size());
         const int lowest = pitchOf(notes[0]).first;
         EXPECT_EQ(lowest % 12, 0) << notes[0] << " is not a C";
@@ -117,23 +120,9 @@ TEST_F(SoundFiles, NumberedSeriesClimbTwoOctavesOfTheSamePentatonicScale) {
             SCOPED_TRACE(notes[i]);
             const auto [note, cents] = pitchOf(notes[i]);
             EXPECT_EQ(note - lowest, steps[i]);
-            EXPECT_LT(std::fabs(cents), 40.0);
+            EXPECT_LE(std::fabs(cents), tuned ? 10.0 : 40.0);
         }
     }
-}
-
-TEST_F(SoundFiles, BirdChirpsRiseStepByStepOverAboutTwoOctaves) {
-    const auto birds = instrumentNotes().at(MusicSoundManager::BirdTweet);
-    ASSERT_EQ(birds.size(), 10u);
-    double previous = 0.0;
-    for (const std::string& name : birds) {
-        const double rough = zeroCrossingHz(decoded(name));
-        EXPECT_GT(rough, previous * 1.05) << name << " is not higher than the chirp before it";
-        previous = rough;
-    }
-    const double span = 12.0 * std::log2(previous / zeroCrossingHz(decoded(birds.front())));
-    EXPECT_GT(span, 18.0);
-    EXPECT_LT(span, 25.0);
 }
 
 } // namespace
