@@ -16,6 +16,13 @@ endif()
 
 set(QUILLORA_RESOURCES_DIR ${PROJECT_SOURCE_DIR}/resources)
 
+# Where an install puts the resources, and the way there from the installed executables, which
+# the game follows wherever the install tree is moved.
+include(GNUInstallDirs)
+set(QUILLORA_INSTALL_RESOURCES_DIR ${CMAKE_INSTALL_DATADIR}/quillora)
+file(RELATIVE_PATH QUILLORA_RESOURCES_FROM_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_DATADIR}/quillora)
+
 # quillora_library(NAME <target> DIRS <dir>... [LIBS <lib>...] [PUBLIC_LIBS <lib>...])
 # A static library of every .cpp below the given directories of src/.
 function(quillora_library)

@@ -1,15 +1,24 @@
 #include "app/GameDirectories.h"
 
+#include "app/ResourceFolder.h"
 #include "engine/core/FileUtils.h"
 #include "engine/media/UserDataPath.h"
 
 #include <cstdlib>
 
 std::string setUpGameDirectories() {
+    ResourceFolderClues clues;
+    if (const char* resources = std::getenv("QUILLORA_RESOURCES")) {
+        clues.override = resources;
+    }
+    clues.programFolder = engine::getProgramFolder();
+    clues.installedFromProgram = QUILLORA_RESOURCES_FROM_PROGRAM;
+    clues.buildTree = QUILLORA_BUILD_DIR;
+    clues.sourceResources = QUILLORA_RESOURCES_DIR;
+    const std::string resources = findResourceFolder(clues);
+
     engine::FileUtils& files = engine::FileUtils::getInstance();
-    const char* resources = std::getenv("QUILLORA_RESOURCES");
-    files.setSearchPaths(
-        {resources != nullptr && *resources != '\0' ? resources : QUILLORA_RESOURCES_DIR});
+    files.setSearchPaths(resources.empty() ? std::vector<std::string>() : std::vector{resources});
     files.setWritablePath(engine::getUserDataPath("Marrowbay", "Quillora"));
     files.setWritablePathOverrideVariable("QUILLORA_DATA_DIR");
     return files.getWritablePath();

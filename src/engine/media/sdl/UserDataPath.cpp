@@ -4,14 +4,26 @@
 
 namespace engine {
 
-std::string getUserDataPath(const std::string& organisation, const std::string& application) {
-    char* path = SDL_GetPrefPath(organisation.c_str(), application.c_str());
+namespace {
+
+// The path SDL made, released; empty for none.
+std::string takePath(char* path) {
     if (path == nullptr) {
         return {};
     }
     std::string found = path;
     SDL_free(path);
     return found;
+}
+
+} // namespace
+
+std::string getUserDataPath(const std::string& organisation, const std::string& application) {
+    return takePath(SDL_GetPrefPath(organisation.c_str(), application.c_str()));
+}
+
+std::string getProgramFolder() {
+    return takePath(SDL_GetBasePath());
 }
 
 } // namespace engine
