@@ -37,6 +37,14 @@ bool Application::finishLaunching() {
     director.setContentScaleFactor(1.0f);
     engine::RenderDevice::getCurrent().setDesignArea(director.getVisibleSize());
 
+    if (!options.screenshot.empty()) {
+        snapshot = std::make_unique<MainMenuSnapshot>(options.screenshot, [this](bool written) {
+            screenshotWritten = written;
+            if (window) {
+                window->stop();
+            }
+        });
+    }
     installBoardViewFactory();
     ConfigManager::getSingletonPtr();
     director.runWithScene(SplashScreenScene::createScene(platform->configPlatform()));

@@ -2,6 +2,7 @@
 
 #include "app/DesktopPlatform.h"
 #include "app/LaunchOptions.h"
+#include "app/MainMenuSnapshot.h"
 
 #include <memory>
 
@@ -33,8 +34,11 @@ public:
     bool finishLaunching();
     void enterBackground();
     void enterForeground();
-    // Runs the window's frame loop until the player closes it; nothing without a window.
+    // Runs the window's frame loop until the player closes it, or until the screenshot the
+    // options ask for is taken; nothing without a window.
     void run();
+    // Whether the screenshot the options ask for has been written.
+    bool wroteScreenshot() const { return screenshotWritten; }
 
     DesktopPlatform& getPlatform() { return *platform; }
     // The window the launch opened; null when the engine already had a view.
@@ -44,4 +48,6 @@ private:
     LaunchOptions options;
     std::unique_ptr<DesktopPlatform> platform;
     std::unique_ptr<engine::DesktopWindow> window;
+    std::unique_ptr<MainMenuSnapshot> snapshot;
+    bool screenshotWritten = false;
 };

@@ -4,9 +4,13 @@
 #include <string_view>
 
 const char* const LaunchOptions::usage =
-    "usage: quillora [--language xx] [--size WIDTHxHEIGHT] [--help]\n"
+    "usage: quillora [--language xx] [--size WIDTHxHEIGHT] [--screenshot FILE] [--version]\n"
+    "                [--help]\n"
     "  --language xx          the language of the game's texts (fr, de, es, pt; others: English)\n"
-    "  --size WIDTHxHEIGHT    the window's size in pixels, 100 to 10000 each way\n";
+    "  --size WIDTHxHEIGHT    the window's size in pixels, 100 to 10000 each way\n"
+    "  --screenshot FILE      draws the main menu into FILE (PNG) once it has shown for a\n"
+    "                         second, and quits\n"
+    "  --version              prints the game's version\n";
 
 namespace {
 
@@ -53,6 +57,8 @@ bool LaunchOptions::read(int argc, const char* const* argv, LaunchOptions& optio
         std::string_view value;
         if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
         } else if (valueOf("--language", argc, argv, i, value)) {
             if (value.empty()) {
                 problem = "--language needs a language code, such as fr";
@@ -64,6 +70,12 @@ bool LaunchOptions::read(int argc, const char* const* argv, LaunchOptions& optio
                           std::string(value) + "\"";
                 return false;
             }
+        } else if (valueOf("--screenshot", argc, argv, i, value)) {
+            if (value.empty()) {
+                problem = "--screenshot needs the name of a PNG file to write";
+                return false;
+            }
+            options.screenshot = value;
         } else {
             problem = "unknown option \"" + std::string(argument) + "\"";
             return false;

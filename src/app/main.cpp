@@ -16,11 +16,19 @@ int main(int argc, char** argv) {
         std::cout << LaunchOptions::usage;
         return 0;
     }
+    if (options.version) {
+        std::cout << "quillora " << QUILLORA_VERSION << "\n";
+        return 0;
+    }
     Application application(argc, argv, options);
     if (!application.finishLaunching()) {
         std::cerr << "quillora: cannot open a window (is there a display?)\n";
         return 1;
     }
     application.run();
+    if (!options.screenshot.empty() && !application.wroteScreenshot()) {
+        std::cerr << "quillora: the main menu was not drawn into " << options.screenshot << "\n";
+        return 1;
+    }
     return 0;
 }

@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -37,10 +38,10 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    void launch(std::vector<const char*> arguments = {}) {
+    void launch(std::vector<const char*> arguments = {}, const LaunchOptions& options = {}) {
         arguments.insert(arguments.begin(), "quillora");
         application = std::make_unique<Application>(static_cast<int>(arguments.size()),
-                                                    arguments.data(), LaunchOptions(), &clock);
+                                                    arguments.data(), options, &clock);
         ASSERT_TRUE(application->finishLaunching());
     }
 
@@ -95,6 +96,31 @@ TEST_F(LaunchTest, WithoutTheVariableTheProgressGoesToThePlayersDataDirectory) {
     launch();
     ConfigManager::getSingletonPtr()->addHints(1);
     EXPECT_TRUE(std::filesystem::exists(folder / "Marrowbay" / "Quillora" / "quillora.cfg"));
+}
+
+TEST_F(LaunchTest, TheScreenshotIsTakenOnceTheMainMenuHasShownForASecond) {
+    struct Case {
+        std::filesystem::path picture;
+        bool written;
+    };
+    const Case cases[] = {{folder / "menu.png", true}, {folder / "missing" / "menu.png", false}};
+    for (const Case& c : cases) {
+        LaunchOptions options;
+        options.screenshot = c.picture.string();
+        launch({}, options);
+        driver.step(4);
+        ASSERT_NE(dynamic_cast<MainMenuScene*>(runningScreen()), nullptr);
+        driver.runFor(MainMenuSnapshot::shownSeconds - 0.1f);
+        EXPECT_FALSE(std::filesystem::exists(c.picture));
+        driver.runFor(0.2f);
+        EXPECT_EQ(application->wroteScreenshot(), c.written) << c.picture;
+        EXPECT_EQ(std::filesystem::exists(c.picture), c.written) << c.picture;
+        application.reset();
+    }
+    std::ifstream picture(cases[0].picture, std::ios::binary);
+    std::string signature(8, '\0');
+    picture.read(signature.data(), 8);
+    EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
 }
 
 TEST_F(LaunchTest, ComingBackFromTheBackgroundRestartsTheInterstitialTimer) {
