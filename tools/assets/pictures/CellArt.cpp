@@ -67,11 +67,6 @@ double bodyRadius(int stage) {
     return 30 + 5.4 * (stage - 1);
 }
 
-void circlePath(cairo_t* cr, double cx, double cy, double radius) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, radius, 0, 2 * pi);
-}
-
 // A lightning crackle from radius inner to outer along the angle.
 void zigzagPath(cairo_t* cr, double angle, double inner, double outer, int kinks) {
     const double dx = std::cos(angle);

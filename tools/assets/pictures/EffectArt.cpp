@@ -11,11 +11,6 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-void circlePath(cairo_t* cr, double cx, double cy, double radius) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, radius, 0, 2 * pi);
-}
-
 // A tapered ray from the centre outwards, as a closed wedge.
 void rayPath(cairo_t* cr, double cx, double cy, double angle, double from, double to,
              double halfWidth) {

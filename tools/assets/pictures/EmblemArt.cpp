@@ -12,11 +12,6 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-void circlePath(cairo_t* cr, double cx, double cy, double radius) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, radius, 0, 2 * pi);
-}
-
 // The ZORB: a glowing golden orb marked with a Z.
 void drawZorb(Canvas& canvas) {
     cairo_t* cr = canvas.cr();
@@ -170,12 +165,7 @@ void drawEmblem(Canvas& canvas, double cx, double cy) {
         radialGlow(cr, cx + dx * (length + 2), cy + dy * (length + 2), 10, palette::white, 1.0);
     }
     radialGlow(cr, cx, cy, 46, palette::cyan, 0.8);
-    circlePath(cr, cx, cy, 27);
-    cairo_pattern_t* body = cairo_pattern_create_radial(cx - 9, cy - 10, 2, cx, cy, 27);
-    cairo_pattern_add_color_stop_rgb(body, 0, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgb(body, 0.5, 0.62, 0.88, 1);
-    cairo_pattern_add_color_stop_rgb(body, 1, 0.42, 0.36, 0.95);
-    fillWithPattern(cr, body);
+    glassyDisc(cr, cx, cy, 27);
 }
 
 // The title: the game's name over its bursting cell. It hangs from its top-left corner; the

@@ -12,11 +12,6 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-void circlePath(cairo_t* cr, double cx, double cy, double radius) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, radius, 0, 2 * pi);
-}
-
 // Draws a glyph in 100 design units into a layer, then outlines it onto the canvas.
 void outlinedGlyph(Canvas& canvas, const std::function<void(cairo_t*)>& draw,
                    double outline = 4.0) {

@@ -5,16 +5,8 @@
 #include "Paint.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
-
-constexpr double pi = std::numbers::pi;
-
-void circlePath(cairo_t* cr, double cx, double cy, double radius) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, radius, 0, 2 * pi);
-}
 
 double outlineFor(const Canvas& canvas) {
     return std::max(1.4, canvas.width() * 0.035);

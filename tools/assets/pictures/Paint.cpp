@@ -20,6 +20,22 @@ void strokePath(cairo_t* cr, double lineWidth, Colour colour, double alpha) {
     cairo_stroke(cr);
 }
 
+void circlePath(cairo_t* cr, double cx, double cy, double radius) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, radius, 0, 2 * std::numbers::pi);
+}
+
+void glassyDisc(cairo_t* cr, double cx, double cy, double radius) {
+    circlePath(cr, cx, cy, radius);
+    // The light sits up and left of the centre, by a third of the radius and a little more.
+    cairo_pattern_t* body = cairo_pattern_create_radial(cx - radius * 9 / 27, cy - radius * 10 / 27,
+                                                        radius * 2 / 27, cx, cy, radius);
+    cairo_pattern_add_color_stop_rgb(body, 0, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgb(body, 0.5, 0.62, 0.88, 1);
+    cairo_pattern_add_color_stop_rgb(body, 1, 0.42, 0.36, 0.95);
+    fillWithPattern(cr, body);
+}
+
 void roundedRect(cairo_t* cr, double x, double y, double width, double height, double radius) {
     const double r = std::min(radius, std::min(width, height) / 2);
     const double quarter = std::numbers::pi / 2;

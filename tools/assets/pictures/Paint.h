@@ -38,6 +38,10 @@ void setColour(cairo_t* cr, Colour colour, double alpha = 1.0);
 void fillWithPattern(cairo_t* cr, cairo_pattern_t* pattern);
 // Strokes the current path with the colour and line width, and clears the path.
 void strokePath(cairo_t* cr, double lineWidth, Colour colour, double alpha = 1.0);
+// A circle as a new sub-path of the current path.
+void circlePath(cairo_t* cr, double cx, double cy, double radius);
+// A cell's glassy body: a disc lit from its upper left, white through sky blue to violet.
+void glassyDisc(cairo_t* cr, double cx, double cy, double radius);
 void roundedRect(cairo_t* cr, double x, double y, double width, double height, double radius);
 // A star of the given number of points, the first pointing up (rotation in radians, clockwise).
 void starPath(cairo_t* cr, double cx, double cy, int points, double outer, double inner,

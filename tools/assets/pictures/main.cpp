@@ -1,5 +1,6 @@
 // quillora-pictures: draws every picture of the game, packs the sprite sheets, renders the
 // bitmap font and the maker's logo, and makes a contact sheet of what it has committed.
+#include "AppIcon.h"
 #include "ArtBook.h"
 #include "BitmapFont.h"
 #include "ContactSheet.h"
@@ -23,7 +24,8 @@ const char* const usage =
     "usage: quillora-pictures generate [--root DIR]\n"
     "           draws every frame of assets/pictures/frames.txt, packs the sheets into\n"
     "           resources/medias/spritesheets/, writes resources/marrowbay.png and the font\n"
-    "           resources/medias/fonts/main-36.fnt with its page\n"
+    "           resources/medias/fonts/main-36.fnt with its page, and the game's icons in\n"
+    "           packaging/icons/\n"
     "       quillora-pictures check [--root DIR]\n"
     "           draws everything again into a scratch folder and compares it byte for byte\n"
     "           with the committed files\n"
@@ -39,20 +41,33 @@ struct Paths {
     std::filesystem::path sheets() const { return output / "resources/medias/spritesheets"; }
     std::filesystem::path fonts() const { return output / "resources/medias/fonts"; }
     std::filesystem::path makerLogo() const { return output / "resources/marrowbay.png"; }
+    std::filesystem::path icons() const { return output / "packaging/icons"; }
 };
 
-// Every file that generate writes, relative to resources/.
-const std::vector<std::string> generatedFiles = {
-    "medias/spritesheets/background.plist",
-    "medias/spritesheets/background.png",
-    "medias/spritesheets/entities.plist",
-    "medias/spritesheets/entities.png",
-    "medias/spritesheets/gui.plist",
-    "medias/spritesheets/gui.png",
-    "medias/fonts/main-36.fnt",
-    "medias/fonts/main-36.png",
-    "marrowbay.png",
-};
+std::string pngIconName(int size) {
+    return "quillora-" + std::to_string(size) + ".png";
+}
+const char* const svgIconName = "quillora.svg";
+
+// Every file that generate writes, relative to the root.
+std::vector<std::string> generatedFiles() {
+    std::vector<std::string> files = {
+        "resources/medias/spritesheets/background.plist",
+        "resources/medias/spritesheets/background.png",
+        "resources/medias/spritesheets/entities.plist",
+        "resources/medias/spritesheets/entities.png",
+        "resources/medias/spritesheets/gui.plist",
+        "resources/medias/spritesheets/gui.png",
+        "resources/medias/fonts/main-36.fnt",
+        "resources/medias/fonts/main-36.png",
+        "resources/marrowbay.png",
+        std::string("packaging/icons/") + svgIconName,
+    };
+    for (const int size : appIconSizes) {
+        files.push_back("packaging/icons/" + pngIconName(size));
+    }
+    return files;
+}
 
 std::unique_ptr<Canvas> drawFrame(const FrameEntry& frame) {
     const Artwork* artwork = artBook().find(frame.name);
@@ -100,6 +115,13 @@ void generate(const Paths& paths) {
     const FontReport font = writeBitmapFont(paths.fonts().string(), "main-36");
     std::cout << "main-36: " << font.glyphs << " glyphs, " << font.kerningPairs
               << " kerning pairs on " << font.pageWidth << " x " << font.pageHeight << "\n";
+
+    std::filesystem::create_directories(paths.icons());
+    for (const int size : appIconSizes) {
+        writeAppIconPng((paths.icons() / pngIconName(size)).string(), size);
+    }
+    writeAppIconSvg((paths.icons() / svgIconName).string());
+    std::cout << "icons: " << appIconSizes.size() << " sizes and the scalable one\n";
 }
 
 void drawOne(const Paths& paths, const std::string& name, const std::string& out) {
@@ -124,18 +146,19 @@ bool check(const Paths& paths) {
     std::filesystem::remove_all(scratch.output);
     generate(scratch);
     bool same = true;
-    for (const std::string& file : generatedFiles) {
-        const auto committed = paths.output / "resources" / file;
+    for (const std::string& file : generatedFiles()) {
+        const auto committed = paths.output / file;
         if (!std::filesystem::exists(committed) ||
-            contents(committed) != contents(scratch.output / "resources" / file)) {
-            std::cerr << "quillora-pictures: resources/" << file << " differs from what the "
+            contents(committed) != contents(scratch.output / file)) {
+            std::cerr << "quillora-pictures: " << file << " differs from what the "
                       << "generator draws; run quillora-pictures generate\n";
             same = false;
         }
     }
     std::filesystem::remove_all(scratch.output);
     if (same) {
-        std::cout << "every committed picture and the font come out byte for byte the same\n";
+        std::cout << "every committed picture, the font and the icons come out byte for byte the "
+                     "same\n";
     }
     return same;
 }
