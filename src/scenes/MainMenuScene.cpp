@@ -202,6 +202,8 @@ void MainMenuScene::soundButtonClicked(engine::Button*, engine::TouchPhase kind)
     clickThenAct(kind, [this] {
         SoundManager* sounds = SoundManager::getSingletonPtr();
         sounds->soundEnabled = !sounds->soundEnabled;
+        // Saved at once: a player who quits right after finds the setting as they left it.
+        ConfigManager::getSingletonPtr()->save();
         updateSoundButton();
     });
 }

@@ -10,6 +10,9 @@
 #include "scenes/PuzzlePackMenu.h"
 #include "scenes/StoreMenu.h"
 #include "services/ConfigManager.h"
+#include "services/FileStore.h"
+#include "services/SaveData.h"
+#include "services/SaveFile.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -172,6 +175,20 @@ TEST_F(MainMenuSceneTest, TheSoundSwitchClicksBeforeItTurnsSoundOff) {
     EXPECT_TRUE(sounds.soundEnabled);
     EXPECT_EQ(clicks(), 1) << "switching on is silent";
     EXPECT_TRUE(drawsFrame(button, "sound_on.png"));
+}
+
+TEST_F(MainMenuSceneTest, TheSoundSettingIsSavedAsSoonAsItIsSwitched) {
+    MainMenuScene* menu = openMenu();
+    const auto savedSound = [this] {
+        SaveData data = newGameProgress(14, 10);
+        data.soundEnabled = true;
+        SaveFile::decode(FileStore::readWhole(directory.file(SaveFile::fileName)), data);
+        return data.soundEnabled;
+    };
+    tap(*menu->getSoundButton());
+    EXPECT_FALSE(savedSound()) << "quitting now must keep the sound off";
+    tap(*menu->getSoundButton());
+    EXPECT_TRUE(savedSound());
 }
 
 TEST_F(MainMenuSceneTest, ComingBackShowsBattleModeOpenedMeanwhile) {
