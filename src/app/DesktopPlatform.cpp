@@ -11,6 +11,8 @@ DesktopPlatform::DesktopPlatform(int argc, const char* const* argv, const std::s
     setResourceFiles(&files);
     SoundManager::getSingletonPtr()->setAudioEngine(&audio);
     ConfigManager::setPlatform(configPlatform());
+    advertising.setBattleModeOpen(
+        [] { return ConfigManager::getSingletonPtr()->isBattleModeUnlocked(); });
 }
 
 DesktopPlatform::~DesktopPlatform() {

@@ -29,11 +29,11 @@ engine::Label* whiteLabel(const std::string& text, float fontSize, engine::Size 
 
 } // namespace
 
-HouseAdScreen* HouseAdScreen::create(const HousePlacement& placement, int reward) {
-    return engine::create<HouseAdScreen>(placement, reward);
+HouseAdScreen* HouseAdScreen::create(const HousePlacement& placement, int reward, bool battles) {
+    return engine::create<HouseAdScreen>(placement, reward, battles);
 }
 
-bool HouseAdScreen::init(const HousePlacement& placement, int rewardAmount) {
+bool HouseAdScreen::init(const HousePlacement& placement, int rewardAmount, bool battles) {
     if (!Layer::init()) {
         return false;
     }
@@ -50,9 +50,9 @@ bool HouseAdScreen::init(const HousePlacement& placement, int rewardAmount) {
     logo->setPosition(63, h - 110);
     addChild(logo);
 
-    engine::Label* promotion = whiteLabel(promotionText(placement), 44, {w - 80, 220});
-    promotion->setPosition(w / 2, h / 2 - 40);
-    addChild(promotion);
+    promotionLabel = whiteLabel(promotionText(battles), 44, {w - 80, 220});
+    promotionLabel->setPosition(w / 2, h / 2 - 40);
+    addChild(promotionLabel);
 
     const engine::Vec2 corner(w - 40, h - 40);
     if (video) {

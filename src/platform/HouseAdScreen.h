@@ -22,10 +22,11 @@ public:
     static constexpr float interstitialSeconds = 5;
     static constexpr float videoSeconds = 15;
 
-    // reward: the ZORBs that a rewarded video announces.
-    static HouseAdScreen* create(const HousePlacement& placement, int reward);
+    // reward: the ZORBs that a rewarded video announces; battles: whether it advertises battle
+    // mode rather than the puzzle packs.
+    static HouseAdScreen* create(const HousePlacement& placement, int reward, bool battles);
     using engine::Layer::init;
-    bool init(const HousePlacement& placement, int reward);
+    bool init(const HousePlacement& placement, int reward, bool battles);
 
     // The video was watched to the end.
     std::function<void()> onWatched;
@@ -41,6 +42,7 @@ public:
 
     float getSecondsLeft() const { return secondsLeft; }
     engine::Button* getCloseButton() const { return closeButton; }
+    engine::Label* getPromotionLabel() const { return promotionLabel; }
     engine::Label* getCountdownLabel() const { return countdownLabel; }
     engine::RadialProgress* getCountdownRing() const { return countdownRing; }
 
@@ -54,6 +56,7 @@ private:
     bool watched = false;
     bool closed = false;
     engine::Button* closeButton = nullptr;
+    engine::Label* promotionLabel = nullptr;
     engine::Label* countdownLabel = nullptr;
     engine::RadialProgress* countdownRing = nullptr;
 };

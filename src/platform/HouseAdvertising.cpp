@@ -90,12 +90,17 @@ void HouseAdvertising::show(Network network, const std::string& placement) {
     }
 }
 
+bool HouseAdvertising::advertisesBattles(const std::string& placement) const {
+    return findHousePlacement(placement)->advertisesBattles && battleModeOpen();
+}
+
 void HouseAdvertising::showBanner(const std::string& placement) {
-    if (banner && banner->getPlacement() == placement) {
+    const bool battles = advertisesBattles(placement);
+    if (banner && banner->getPlacement() == placement && banner->advertisesBattles() == battles) {
         return;
     }
     overlays.remove(banner.get());
-    banner.reset(HouseBanner::create(placement));
+    banner.reset(HouseBanner::create(placement, battles));
     overlays.show(banner.get(), bannerOverlayLevel, false);
 }
 
@@ -104,7 +109,8 @@ void HouseAdvertising::showFullScreen(Network network, const std::string& placem
     if (network == Network::AdColony) {
         load(network, placement);
     }
-    fullScreen.reset(HouseAdScreen::create(*findHousePlacement(placement), videoReward));
+    fullScreen.reset(HouseAdScreen::create(*findHousePlacement(placement), videoReward,
+                                           advertisesBattles(placement)));
     fullScreen->onWatched = [this, network, placement] { fullScreenWatched(network, placement); };
     fullScreen->onClosed = [this, network](bool watched) { fullScreenClosed(network, watched); };
     overlays.show(fullScreen.get(), fullScreenAdOverlayLevel, true);

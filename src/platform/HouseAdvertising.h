@@ -3,6 +3,7 @@
 #include "engine/core/RefPtr.h"
 #include "services/AdvertisingLayer.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -39,6 +40,10 @@ public:
     // In design units, the units the play screens lay the board out in.
     float getBannerHeight() override;
 
+    // Asks the game whether battle mode is open: placements that advertise it show the puzzle
+    // packs until then. Without it, every mode counts as open.
+    void setBattleModeOpen(std::function<bool()> isOpen) { battleModeOpen = std::move(isOpen); }
+
     HouseBanner* getBanner() const { return banner.get(); }
     HouseAdScreen* getFullScreenAd() const { return fullScreen.get(); }
 
@@ -53,6 +58,7 @@ private:
     bool serves(Network network, const std::string& placement) const;
     void load(Network network, const std::string& placement);
     void update(float dt);
+    bool advertisesBattles(const std::string& placement) const;
     void showBanner(const std::string& placement);
     void showFullScreen(Network network, const std::string& placement);
     void fullScreenWatched(Network network, const std::string& placement);
@@ -60,6 +66,7 @@ private:
 
     ScreenOverlays& overlays;
     AdvertisingListener* listener = nullptr;
+    std::function<bool()> battleModeOpen = [] { return true; };
     std::set<Network> started;
     std::map<Key, Slot> slots;
     engine::RefPtr<HouseBanner> banner;

@@ -9,16 +9,16 @@
 #include "platform/HousePlacements.h"
 #include "windows/GameLabels.h"
 
-HouseBanner* HouseBanner::create(const std::string& placement) {
-    return engine::create<HouseBanner>(placement);
+HouseBanner* HouseBanner::create(const std::string& placement, bool battles) {
+    return engine::create<HouseBanner>(placement, battles);
 }
 
-bool HouseBanner::init(const std::string& name) {
-    const HousePlacement* house = findHousePlacement(name);
-    if (!Node::init() || house == nullptr) {
+bool HouseBanner::init(const std::string& name, bool advertisedBattles) {
+    if (!Node::init() || findHousePlacement(name) == nullptr) {
         return false;
     }
     placement = name;
+    battles = advertisedBattles;
     const float width = engine::Director::getInstance().getVisibleSize().width;
     setContentSize({width, height});
 
@@ -32,13 +32,12 @@ bool HouseBanner::init(const std::string& name) {
     plate->setScale(0.8f);
     plate->setPosition(iconCentre);
     addChild(plate);
-    engine::Sprite* icon =
-        engine::Sprite::create(house->advertisesBattles ? "battle_icon.png" : "puzzle_icon.png");
+    engine::Sprite* icon = engine::Sprite::create(promotionIcon(battles));
     icon->setScale(0.8f);
     icon->setPosition(iconCentre);
     addChild(icon);
 
-    textLabel = createGameLabel(promotionText(*house), 32, engine::Color3B::white(),
+    textLabel = createGameLabel(promotionText(battles), 32, engine::Color3B::white(),
                                 engine::TextAlignment::Left, engine::TextOverflow::ShrinkToFit);
     textLabel->setDimensions(width - height - 20, height - 20);
     textLabel->setPosition(height + (width - height - 20) / 2, height / 2);

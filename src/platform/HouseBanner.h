@@ -15,14 +15,17 @@ public:
     // The banner's height in design units; it spans the screen's width.
     static constexpr float height = 100;
 
-    static HouseBanner* create(const std::string& placement);
+    // battles: whether it advertises battle mode rather than the puzzle packs.
+    static HouseBanner* create(const std::string& placement, bool battles);
     using engine::Node::init;
-    bool init(const std::string& placement);
+    bool init(const std::string& placement, bool battles);
 
     const std::string& getPlacement() const { return placement; }
+    bool advertisesBattles() const { return battles; }
     engine::Label* getTextLabel() const { return textLabel; }
 
 private:
     std::string placement;
+    bool battles = false;
     engine::Label* textLabel = nullptr;
 };

@@ -42,7 +42,11 @@ bool networkServes(AdvertisingLayer::Network network, HouseAdKind kind) {
     return false;
 }
 
-std::string promotionText(const HousePlacement& placement) {
-    return placement.advertisesBattles ? tr("Challenge up to three friends in Battle mode!")
-                                       : tr("Sixteen packs of puzzles are waiting for you!");
+std::string promotionText(bool battles) {
+    return battles ? tr("Challenge up to three friends in Battle mode!")
+                   : tr("Sixteen packs of puzzles are waiting for you!");
+}
+
+const char* promotionIcon(bool battles) {
+    return battles ? "battle_icon.png" : "puzzle_icon.png";
 }

@@ -26,5 +26,8 @@ const HousePlacement* findHousePlacement(const std::string& name);
 // interstitials from all three.
 bool networkServes(AdvertisingLayer::Network network, HouseAdKind kind);
 
-// The advertisement's line, translated.
-std::string promotionText(const HousePlacement& placement);
+// The advertisement's line, translated: battle mode's or the puzzle packs'.
+std::string promotionText(bool battles);
+
+// The mode's icon frame.
+const char* promotionIcon(bool battles);

@@ -10,6 +10,7 @@
 #include "fakes/FakeServices.h"
 #include "model/Grid.h"
 #include "platform/HouseAdScreen.h"
+#include "platform/HouseBanner.h"
 #include "scenes/MainMenuScene.h"
 #include "services/ConfigManager.h"
 
@@ -88,6 +89,20 @@ TEST_F(LaunchTest, BoardsShownAfterTheLaunchGetTheirViews) {
     board.createWithSize({3, 3});
     board.createView();
     EXPECT_NE(board.getView(), nullptr);
+}
+
+TEST_F(LaunchTest, TheHouseBannerAdvertisesBattlesOnlyOnceBattleModeIsOpen) {
+    launch();
+    driver.step(3);
+    HouseAdvertising& ads = application->getPlatform().advertising;
+    ads.cache(AdvertisingLayer::Network::AdMob, "PuzzleBanner");
+    driver.runFor(HouseAdvertising::loadSeconds + 0.1f);
+    ads.show(AdvertisingLayer::Network::AdMob, "PuzzleBanner");
+    ASSERT_NE(ads.getBanner(), nullptr);
+    EXPECT_FALSE(ads.getBanner()->advertisesBattles()) << "battle mode is still locked";
+    ConfigManager::getSingletonPtr()->unlockBattleMode();
+    ads.show(AdvertisingLayer::Network::AdMob, "PuzzleBanner");
+    EXPECT_TRUE(ads.getBanner()->advertisesBattles());
 }
 
 TEST_F(LaunchTest, WithoutTheVariableTheProgressGoesToThePlayersDataDirectory) {

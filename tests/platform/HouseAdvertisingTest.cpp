@@ -131,6 +131,28 @@ TEST_F(HouseAdvertisingTest, TheBannerLiesAcrossTheBottomUntilHidden) {
     EXPECT_TRUE(ads.isAvailable(Network::AdMob, "BattleBanner")) << "a banner is not used up";
 }
 
+TEST_F(HouseAdvertisingTest, BattleModeIsAdvertisedOnlyOnceItIsOpen) {
+    bool battleModeOpen = false;
+    ads.setBattleModeOpen([&battleModeOpen] { return battleModeOpen; });
+    ads.cache(Network::AdMob, "PuzzleBanner");
+    ads.cache(Network::Chartboost, "PuzzleSolved");
+    driver.runFor(HouseAdvertising::loadSeconds + 0.1f);
+    const std::string packs = "Sixteen packs of puzzles are waiting for you!";
+    const std::string battles = "Challenge up to three friends in Battle mode!";
+
+    ads.show(Network::AdMob, "PuzzleBanner");
+    ASSERT_NE(ads.getBanner(), nullptr);
+    EXPECT_EQ(ads.getBanner()->getTextLabel()->getString(), packs);
+    ads.show(Network::Chartboost, "PuzzleSolved");
+    ASSERT_NE(ads.getFullScreenAd(), nullptr);
+    EXPECT_EQ(ads.getFullScreenAd()->getPromotionLabel()->getString(), packs);
+
+    battleModeOpen = true;
+    ads.show(Network::AdMob, "PuzzleBanner");
+    EXPECT_EQ(ads.getBanner()->getTextLabel()->getString(), battles)
+        << "the banner shown again once battle mode has opened";
+}
+
 TEST_F(HouseAdvertisingTest, AnInterstitialClosesOnlyAfterItsCountdown) {
     ads.cache(Network::Chartboost, "PuzzleSolved");
     driver.runFor(HouseAdvertising::loadSeconds + 0.1f);
