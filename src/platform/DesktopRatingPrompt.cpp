@@ -1,9 +1,12 @@
 #include "platform/DesktopRatingPrompt.h"
 
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "platform/ScreenOverlayLevels.h"
 #include "platform/ScreenOverlays.h"
 #include "platform/ServiceDialog.h"
 #include "services/FileStore.h"
+#include "windows/WindowBackground.h"
 
 #include <span>
 #include <string_view>
@@ -17,12 +20,27 @@ std::string inDirectory(std::string directory, const char* name) {
     return directory + name;
 }
 
+// Whether the node or one below it dims the screen behind an open window.
+bool holdsOpenWindow(const engine::Node& node) {
+    const auto* background = dynamic_cast<const WindowBackground*>(&node);
+    if (background != nullptr && background->getShowCount() > 0) {
+        return true;
+    }
+    for (const engine::Node* child : node.getChildren()) {
+        if (holdsOpenWindow(*child)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 DesktopRatingPrompt::DesktopRatingPrompt(ScreenOverlays& overlays, std::string writablePath)
     : overlays(overlays), statePath(inDirectory(std::move(writablePath), stateFile)) {}
 
 DesktopRatingPrompt::~DesktopRatingPrompt() {
+    engine::Director::getInstance().getScheduler().unscheduleAllForTarget(this);
     overlays.remove(dialog.get());
 }
 
@@ -35,7 +53,7 @@ void DesktopRatingPrompt::start() {
 }
 
 void DesktopRatingPrompt::reportSignificantEvent() {
-    if (!started || state.answer != RatingPromptState::Answer::None || dialog) {
+    if (!started || state.answer != RatingPromptState::Answer::None || dialog || waiting) {
         return;
     }
     if (state.significantEvents < eventsBeforePrompt) {
@@ -43,8 +61,27 @@ void DesktopRatingPrompt::reportSignificantEvent() {
         save();
     }
     if (state.significantEvents >= eventsBeforePrompt) {
-        ask();
+        askWhenNothingIsOpen();
     }
+}
+
+// A level's win is counted just before its window opens, so the question waits at least until
+// the next frame.
+void DesktopRatingPrompt::askWhenNothingIsOpen() {
+    waiting = true;
+    engine::Scheduler& scheduler = engine::Director::getInstance().getScheduler();
+    scheduler.scheduleUpdate(
+        this, 0,
+        [this, &scheduler](float) {
+            const engine::Scene* screen = engine::Director::getInstance().getRunningScene();
+            if (overlays.hasModal() || (screen != nullptr && holdsOpenWindow(*screen))) {
+                return;
+            }
+            scheduler.unscheduleUpdate(this);
+            waiting = false;
+            ask();
+        },
+        false);
 }
 
 void DesktopRatingPrompt::ask() {

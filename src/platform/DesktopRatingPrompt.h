@@ -9,9 +9,11 @@ class ServiceDialog;
 
 // The desktop's rating prompt: after a number of significant events it asks, in one of the
 // game's windows, whether the player will rate the game, with the three buttons the game gave
-// it. "Rate" is reported to the game and "No thanks" ends the asking, both for good; "Later"
-// (also the back key) starts the count again. The count and the answer outlive the run of the
-// game, in a small file of the writable directory.
+// it. It asks on the first frame on which none of the game's windows (a won level's window, for
+// one) and no other service's screen is open, so that it never covers them. "Rate" is reported to
+// the game and "No thanks" ends the asking, both for good; "Later" (also the back key) starts the
+// count again. The count and the answer outlive the run of the game, in a small file of the
+// writable directory.
 class DesktopRatingPrompt : public RatingPrompt {
 public:
     static constexpr int eventsBeforePrompt = 5;
@@ -34,6 +36,7 @@ public:
     ServiceDialog* getDialog() const { return dialog.get(); }
 
 private:
+    void askWhenNothingIsOpen();
     void ask();
     void answered(int choice);
     void save() const;
@@ -43,6 +46,7 @@ private:
     Texts texts;
     RatingListener* listener = nullptr;
     bool started = false;
+    bool waiting = false;
     RatingPromptState state;
     engine::RefPtr<ServiceDialog> dialog;
 };

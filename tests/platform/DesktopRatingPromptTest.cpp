@@ -5,6 +5,7 @@
 #include "platform/ServiceDialog.h"
 #include "services/ConfigManager.h"
 #include "windows/DialogWindow.h"
+#include "windows/WindowBackground.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -68,6 +69,30 @@ TEST_F(DesktopRatingPromptTest, AsksAfterFiveSignificantEventsWithTheGamesTexts)
               "Rate this app to support us and win FREE ZORBs!");
     EXPECT_EQ(captionsOf(window),
               (std::vector<std::string>{"No thanks.", "Maybe later...", "Rate NOW!"}));
+}
+
+TEST_F(DesktopRatingPromptTest, WaitsUntilNoWindowOfTheGameAndNoOtherServiceIsOpen) {
+    // The fifth win opens its win window in the same frame that counts it.
+    WindowBackground* dimming = WindowBackground::create();
+    screen->addChild(dimming);
+    significantEvents(DesktopRatingPrompt::eventsBeforePrompt - 1);
+    game->increaseBattleCount(true);
+    dimming->show();
+    driver.runFor(0.5f);
+    EXPECT_EQ(prompt->getDialog(), nullptr) << "the question would cover the win window";
+
+    engine::Node* fullScreenAd = engine::Node::create();
+    overlays.show(fullScreenAd, 1, true);
+    dimming->hide();
+    driver.runFor(0.5f);
+    EXPECT_EQ(prompt->getDialog(), nullptr) << "nor may it cover an advertisement";
+
+    overlays.remove(fullScreenAd);
+    driver.step();
+    ASSERT_NE(prompt->getDialog(), nullptr);
+    EXPECT_EQ(prompt->getState().significantEvents, DesktopRatingPrompt::eventsBeforePrompt);
+    driver.runFor(0.3f);
+    answer(DesktopRatingPrompt::Later);
 }
 
 TEST_F(DesktopRatingPromptTest, RatingPaysTenZorbsOnceForGood) {
