@@ -247,8 +247,15 @@ def test_levels(tools, cluster, folder):
         file.write(f"#!/bin/sh\n[ \"$1\" = --version ] && exec '{tools}' --version\n"
                    "echo 'quillora-tools generate: cannot write the level: disk full' >&2\n"
                    "exit 1\n")
-    os.chmod(other, 0o755)
-    os.chmod(failing, 0o755)
+    # A worker's tool that makes a file of another seed: the client writes only the files of a
+    # task's own seeds.
+    stray = path("stray-tools")
+    with open(stray, "w") as file:
+        file.write(f"#!/bin/sh\n[ \"$1\" = --version ] && exec '{tools}' --version\n"
+                   "while [ \"$1\" != --out ]; do shift; done\n"
+                   "echo x > \"$2/T01_A01_D0001_999.lvl\"\n")
+    for script in (other, failing, stray):
+        os.chmod(script, 0o755)
     refused = run([*made, "--out", path("refused"), "--worker-tools", other], False)
     check(refused.returncode != 0 and "another build of quillora-tools" in refused.stderr
           and "quillora-tools 0.0, cipher key fingerprint 0123456789abcdef" in refused.stderr,
@@ -257,7 +264,10 @@ def test_levels(tools, cluster, folder):
     check(failed.returncode != 0
           and "cannot write the level: disk full" in failed.stderr,
           "a task that fails stops the run with its message", failed.stderr)
-    check(not os.listdir(path("refused")) and not os.listdir(path("failed")),
+    strayed = run([*made, "--out", path("strayed"), "--worker-tools", stray], False)
+    check(strayed.returncode != 0 and "sent back other files: 'T01_A01_D0001_999.lvl'"
+          in strayed.stderr, "files of other seeds than a task's are refused", strayed.stderr)
+    check(not any(os.listdir(path(name)) for name in ("refused", "failed", "strayed")),
           "and nothing is written")
 
 
