@@ -103,6 +103,9 @@ public:
     int getChainCount() const { return chainCount; }
     // The largest chainCount reached since the board was last cleared.
     int getMaxChain() const { return maxChain; }
+    // Counts maxChain afresh from the next reaction on, keeping the cells: the solver weighs
+    // each touch's chain on its own.
+    void resetMaxChain() { maxChain = 0; }
 
 private:
     // A new atom of the kind, for this board and on no cell yet; none for a value that names

@@ -2,8 +2,11 @@
 
 #include "model/Grid.h"
 #include "model/LivingAtom.h"
+#include "puzzle/SolverBoardCode.h"
+#include "puzzle/SolverSearch.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -29,17 +32,76 @@ int difficultyOf(const Solver::DepthStat& stats) {
     return static_cast<int>(1000 - solvedShare);
 }
 
+Solver::Solver() : search(std::make_unique<SolverSearch>(&memo)) {}
+
 Solver::~Solver() {
     delete best;
 }
 
 bool Solver::solveIDS(const Grid* grid, int limitOfDepth) {
+    const bool remembering = rememberingAllowed && canRemember(*grid, limitOfDepth);
+    if (remembering) {
+        const Position& size = grid->getSize();
+        memo.start(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y),
+                   limitOfDepth - 1);
+    }
     for (int limit = 1; limit <= limitOfDepth; ++limit) {
-        if (solveDFS(grid, limit)) {
+        if (remembering ? solveRemembering(grid, limit) : solveDFS(grid, limit)) {
             return true;
         }
     }
     return false;
+}
+
+bool Solver::canRemember(const Grid& grid, int limitOfDepth) const {
+    constexpr int widest = std::numeric_limits<std::uint8_t>::max() + 1;
+    const Position& size = grid.getSize();
+    SolverBoardCode code;
+    return limitOfDepth >= 2 && limitOfDepth <= deepestRemembered && size.x <= widest &&
+           size.y <= widest && code.describe(grid);
+}
+
+bool Solver::solveRemembering(const Grid* grid, int limit) {
+    if (grid->isSolved()) {
+        return false;
+    }
+    delete best;
+    best = nullptr;
+    maxDepth = limit;
+    depthStats.assign(static_cast<std::size_t>(limit + 1), DepthStat{});
+
+    SolverOutcome outcome;
+    search->explore(*grid, limit, outcome);
+    // Counts too large for the statistics' 32 bits stop at their largest value.
+    const auto bounded = [](std::int64_t count) {
+        return static_cast<std::int32_t>(
+            std::min<std::int64_t>(count, std::numeric_limits<std::int32_t>::max()));
+    };
+    for (int depth = 1; depth <= limit; ++depth) {
+        const SolverCounts& counts = outcome.counts[static_cast<std::size_t>(depth - 1)];
+        depthStats[static_cast<std::size_t>(depth)] = {bounded(counts.tried),
+                                                       bounded(counts.chained),
+                                                       bounded(counts.solved)};
+    }
+    const std::int64_t states = outcome.stateCount(limit);
+    stateCount = bounded(states);
+    totalStateCount += states;
+    if (!outcome.found) {
+        return false;
+    }
+    // The board after the chosen touches is the one the search played them on.
+    const SolverLine& line = outcome.chosen(grid->getMaxChain());
+    auto* solution = new SolverState(grid);
+    for (std::size_t at = 0; at < line.length; ++at) {
+        const Position tap = {line.touches[at].x, line.touches[at].y};
+        solution->addTap(tap);
+        solution->getGrid()->getAtomAtGridPos(tap)->tap();
+        solution->getGrid()->runToStill();
+    }
+    solution->setMaxChain(solution->getGrid()->getMaxChain());
+    best = solution;
+    bestStats = depthStats[static_cast<std::size_t>(best->getDepth())];
+    return true;
 }
 
 bool Solver::solveDFS(const Grid* grid, int limit) {

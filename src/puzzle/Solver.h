@@ -1,11 +1,14 @@
 #pragma once
 
+#include "puzzle/SolverMemo.h"
 #include "puzzle/SolverState.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class Grid;
+class SolverSearch;
 
 // Finds the fewest touches that leave a board solved and, among those, the sequence whose
 // largest chain reaction removes the most atoms. Exhaustive: every live tappable atom is tried
@@ -23,17 +26,27 @@ public:
         friend bool operator==(const DepthStat&, const DepthStat&) = default;
     };
 
-    Solver() = default;
+    Solver();
     Solver(const Solver&) = delete;
     Solver& operator=(const Solver&) = delete;
     ~Solver();
 
     // Depth-first searches with the limit raised from 1 to maxDepth; true at the first limit
-    // that finds a solution.
+    // that finds a solution. Each limit below the first that succeeds has no solution, so the
+    // limit never falls during a search: then the search below a position depends on the
+    // position alone, and the memo of solved positions gives exactly what searching again
+    // would. The results are those of solveDFS at the last limit.
     bool solveIDS(const Grid* grid, int maxDepth);
     // One search of at most limit touches; the solution found is then getBest(). A board that
-    // is already solved has nothing to find.
+    // is already solved has nothing to find. A solution shorter than the limit lowers it while
+    // the search goes on, so this search keeps no memo.
     bool solveDFS(const Grid* grid, int limit);
+
+    // Whether solveIDS uses the memo of solved positions (it does unless told otherwise).
+    void setRemembering(bool remembering) { rememberingAllowed = remembering; }
+    // How the memo did in the last solveIDS that used it.
+    const SolverMemo::Figures& getMemoFigures() const { return memo.getFigures(); }
+    void setMemoByteLimit(std::size_t bytes) { memo.setByteLimit(bytes); }
 
     const SolverState* getBest() const { return best; }
     const DepthStat& getBestStats() const { return bestStats; }
@@ -54,6 +67,10 @@ private:
     TouchOutcome playTouch(Grid& board, const Position& at, int depth);
     bool isBetterSolution(int depth, int chain) const;
     void takeBest(SolverState* solution);
+    // Whether the memo can stand for this board's positions up to maxDepth touches.
+    bool canRemember(const Grid& grid, int maxDepth) const;
+    // solveDFS at a limit that cannot fall, with the memo.
+    bool solveRemembering(const Grid* grid, int limit);
 
     int maxDepth = 0;
     SolverState* best = nullptr;
@@ -61,6 +78,9 @@ private:
     std::vector<DepthStat> depthStats;
     int stateCount = 0;
     std::int64_t totalStateCount = 0;
+    bool rememberingAllowed = true;
+    SolverMemo memo;
+    std::unique_ptr<SolverSearch> search;
 };
 
 // A level's difficulty from the statistics of its solution's depth: the share, per mille, of the

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/BoardTypes.h"
+#include "puzzle/SolverBoardCode.h"
+#include "puzzle/SolverOutcome.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class Grid;
+class SolverMemo;
+
+// The solver's exhaustive search below one position, depth first in the solver's own order,
+// giving the outcome of every touch sequence below it (SolverOutcome). The positions met on
+// the way are looked up in the memo, when there is one, and kept there once searched. Each
+// thread that searches needs its own; the boards it plays on are reused from search to search.
+class SolverSearch {
+public:
+    explicit SolverSearch(SolverMemo* memo = nullptr) : memo(memo) {}
+
+    // The touches below board (still, not solved), at most remaining of them (1 to
+    // deepestRemembered). The board must have at most 256 columns and rows.
+    void explore(const Grid& board, int remaining, SolverOutcome& outcome);
+
+    // Plays every touch of board once, counting them, and gives the positions left to search
+    // below, in row order of their touches. Used to hand those positions to other threads.
+    struct Child {
+        SolverTouch touch;
+        std::int32_t chain;
+    };
+    void expand(const Grid& board, int remaining, SolverOutcome& outcome,
+                std::vector<Child>& children);
+    // The board that child index of the last expand() with remaining led to.
+    const Grid& childBoard(int remaining, std::size_t index) const;
+    // The outcome below one position that expand() gave, with the memo's help.
+    void exploreBelow(const Grid& board, int remaining, SolverOutcome& outcome);
+
+private:
+    Grid& childSlot(int remaining, std::size_t index);
+
+    SolverMemo* memo;
+    // By the touches left: the boards the children of the position being searched led to.
+    std::array<std::vector<std::unique_ptr<Grid>>, deepestRemembered + 1> boards;
+    std::array<std::vector<Child>, deepestRemembered + 1> children;
+    std::array<SolverOutcome, deepestRemembered + 1> outcomes;
+    std::array<SolverBoardCode, deepestRemembered + 1> codes;
+    std::unique_ptr<Grid> scratch;
+};
