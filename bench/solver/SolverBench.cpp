@@ -2,6 +2,7 @@
 #include "model/PlayerAtom.h"
 #include "puzzle/Solver.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -11,14 +12,28 @@
 #include <vector>
 
 // The solver and battle reactions on the same boards with one-unit ticks and with quick
-// ticks. The closing lines give how many times faster the quick ticks are.
+// ticks, and the deep searches with the memo of solved positions and without it. The closing
+// lines give how many times faster the quick ticks are, and the memo.
 
 namespace {
 using Stepping = Grid::Stepping;
 using Boards = std::vector<std::unique_ptr<Grid>>;
 
-// Boards as the generator draws them for its attempts, accepted or not, one per seed.
-Boards puzzleBoards() {
+int touchableAtoms(const Grid& board) {
+    int count = 0;
+    for (int x = 0; x < board.getSize().x; ++x) {
+        for (int y = 0; y < board.getSize().y; ++y) {
+            const Atom* atom = board.getAtomAtGridPos({x, y});
+            count += atom != nullptr && atom->canBeTapped() ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// Boards as the generator draws them for its attempts, accepted or not, one per seed; for the
+// deep searches only those with at most mostTouchable atoms to touch, so that the search
+// without the memo ends in seconds.
+Boards puzzleBoards(int mostTouchable = 63) {
     Boards boards;
     for (std::uint32_t seed = 1; boards.size() < 40; ++seed) {
         std::mt19937 random(seed);
@@ -27,7 +42,7 @@ Boards puzzleBoards() {
         const int rows = static_cast<int>(random() % 5) + 5;
         board->createWithSize({columns, rows});
         board->randomize(random);
-        if (board->getNumberOfAtomsToExplode() > 0) {
+        if (board->getNumberOfAtomsToExplode() > 0 && touchableAtoms(*board) <= mostTouchable) {
             boards.push_back(std::move(board));
         }
     }
@@ -76,11 +91,48 @@ void solveBoards(benchmark::State& state, Stepping stepping) {
     for (auto _ : state) {
         for (const auto& board : boards) {
             Solver solver;
+            solver.setRemembering(false);
             benchmark::DoNotOptimize(solver.solveIDS(board.get(), depth));
             states += solver.getTotalStateCount();
         }
     }
     state.SetItemsProcessed(states);
+}
+
+// Deep searches on quick boards, with the memo or without: the solver states they explain
+// (the ones the search without the memo generates) per second. With the memo, its hit rate by
+// the touches left below the positions looked up, and its largest table.
+void searchDeeply(benchmark::State& state, bool remembering) {
+    const auto depth = static_cast<int>(state.range(0));
+    const Boards boards = puzzleBoards(depth >= 5 ? 14 : 24);
+    std::int64_t states = 0;
+    SolverMemo::Figures seen;
+    for (auto _ : state) {
+        for (const auto& board : boards) {
+            Solver solver;
+            solver.setRemembering(remembering);
+            benchmark::DoNotOptimize(solver.solveIDS(board.get(), depth));
+            states += solver.getTotalStateCount();
+            const SolverMemo::Figures& figures = solver.getMemoFigures();
+            for (std::size_t left = 0; left < figures.hits.size(); ++left) {
+                seen.lookups[left] += figures.lookups[left];
+                seen.hits[left] += figures.hits[left];
+            }
+            seen.bytes = std::max(seen.bytes, figures.bytes);
+            seen.entries = std::max(seen.entries, figures.entries);
+        }
+    }
+    state.SetItemsProcessed(states);
+    if (!remembering) {
+        return;
+    }
+    for (int left = 1; left < depth; ++left) {
+        const auto at = static_cast<std::size_t>(left - 1);
+        state.counters["hits_left" + std::to_string(left)] =
+            seen.lookups[at] > 0 ? static_cast<double>(seen.hits[at]) / seen.lookups[at] : 0.0;
+    }
+    state.counters["memo_MiB"] = static_cast<double>(seen.bytes) / (1 << 20);
+    state.counters["memo_entries"] = static_cast<double>(seen.entries);
 }
 
 // What the battle AI does for a decision: every cell of seat 0 touched on a copy, each
@@ -120,6 +172,8 @@ BENCHMARK_CAPTURE(solveBoards, quick, Stepping::Quick)
     ->Arg(2)
     ->Arg(3)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchDeeply, quick, false)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchDeeply, memo, true)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(playBattleMoves, one_unit, Stepping::OneUnit)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(playBattleMoves, quick, Stepping::Quick)->Unit(benchmark::kMillisecond);
 
@@ -144,24 +198,30 @@ public:
     }
 
     void printRatios() const {
-        const std::string quick = "/quick";
-        for (const auto& [name, quickRate] : rates) {
-            const std::size_t at = name.find(quick);
+        printRatios("/quick", "/one_unit", "quick ticks", "one-unit ticks");
+        printRatios("/memo", "/quick", "the memo", "the quick search without it");
+    }
+
+private:
+    // Each faster run's rate over its pair's.
+    void printRatios(const std::string& faster, const std::string& slower, const char* fasterName,
+                     const char* slowerName) const {
+        for (const auto& [name, fastRate] : rates) {
+            const std::size_t at = name.find(faster);
             if (at == std::string::npos) {
                 continue;
             }
-            const std::string pair = name.substr(0, at) + name.substr(at + quick.size());
-            const auto oneUnit =
-                rates.find(name.substr(0, at) + "/one_unit" + name.substr(at + quick.size()));
-            if (oneUnit != rates.end() && oneUnit->second > 0) {
-                std::printf("%s: quick ticks %.1f times as fast as one-unit ticks (%.0f/s against "
-                            "%.0f/s)\n",
-                            pair.c_str(), quickRate / oneUnit->second, quickRate, oneUnit->second);
+            const std::string rest = name.substr(at + faster.size());
+            const std::string pair = name.substr(0, at) + rest;
+            const auto slow = rates.find(name.substr(0, at) + slower + rest);
+            if (slow != rates.end() && slow->second > 0) {
+                std::printf("%s: %s %.1f times as fast as %s (%.0f/s against %.0f/s)\n",
+                            pair.c_str(), fasterName, fastRate / slow->second, slowerName, fastRate,
+                            slow->second);
             }
         }
     }
 
-private:
     std::map<std::string, double> rates;
 };
 } // namespace

@@ -47,6 +47,8 @@ public:
     // The cell nearest to a world position (division truncating toward zero; not range checked).
     Position pickGridAtWorldPos(const Position& position) const;
     Atom* getAtomAtGridPos(const Position& position) const;
+    // The atom of cell x * size.y + y, or null, unchecked: for scans of every cell in order.
+    Atom* getAtomAtIndex(std::size_t index) const { return atoms[index]; }
     // Only a world position exactly on a cell centre has an atom.
     Atom* getAtomAtWorldPos(const Position& position) const;
     Atom* pickAtomAtWorldPos(const Position& position) const;

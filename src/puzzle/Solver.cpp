@@ -79,9 +79,8 @@ bool Solver::solveRemembering(const Grid* grid, int limit) {
     };
     for (int depth = 1; depth <= limit; ++depth) {
         const SolverCounts& counts = outcome.counts[static_cast<std::size_t>(depth - 1)];
-        depthStats[static_cast<std::size_t>(depth)] = {bounded(counts.tried),
-                                                       bounded(counts.chained),
-                                                       bounded(counts.solved)};
+        depthStats[static_cast<std::size_t>(depth)] = {
+            bounded(counts.tried), bounded(counts.chained), bounded(counts.solved)};
     }
     const std::int64_t states = outcome.stateCount(limit);
     stateCount = bounded(states);

@@ -34,25 +34,22 @@ std::uint64_t hashOf(const std::vector<std::uint8_t>& bytes) {
 bool SolverBoardCode::describe(const Grid& board) {
     const Position& size = board.getSize();
     cells.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
-    std::size_t at = 0;
-    for (int x = 0; x < size.x; ++x) {
-        for (int y = 0; y < size.y; ++y, ++at) {
-            const Atom* atom = board.getAtomAtGridPos({x, y});
-            if (atom == nullptr) {
-                cells[at] = 0;
-                continue;
-            }
-            const AtomType type = atom->getType();
-            int life = 0;
-            if (type == AtomType::Normal || type == AtomType::Electric) {
-                life = static_cast<const LivingAtom*>(atom)->getLife();
-            } else if (type != AtomType::Wall) {
-                return false;
-            }
-            // Kind 1..3 in the high bits, then whether it burst, then a life of 0..4.
-            cells[at] = static_cast<std::uint8_t>(static_cast<int>(type) << 4 |
-                                                  (atom->isDestroyed() ? 8 : 0) | (life & 7));
+    for (std::size_t at = 0; at < cells.size(); ++at) {
+        const Atom* atom = board.getAtomAtIndex(at);
+        if (atom == nullptr) {
+            cells[at] = 0;
+            continue;
         }
+        const AtomType type = atom->getType();
+        int life = 0;
+        if (type == AtomType::Normal || type == AtomType::Electric) {
+            life = static_cast<const LivingAtom*>(atom)->getLife();
+        } else if (type != AtomType::Wall) {
+            return false;
+        }
+        cells[at] =
+            static_cast<std::uint8_t>(static_cast<int>(type) << kindShift |
+                                      (atom->isDestroyed() ? burstBit : 0) | (life & lifeBits));
     }
     hash = hashOf(cells);
     return true;

@@ -10,6 +10,12 @@ class Grid;
 // search, and the chains already played are weighed apart from the position.
 class SolverBoardCode {
 public:
+    // A cell's byte: the kind (1 to 3, 0 for an empty cell) above whether the atom burst,
+    // above its life (0 to 4).
+    static constexpr int kindShift = 4;
+    static constexpr std::uint8_t burstBit = 8;
+    static constexpr std::uint8_t lifeBits = 7;
+
     // False when the board holds a kind of atom the code has no room for (a player's, or a
     // plain atom); the code is then meaningless.
     bool describe(const Grid& board);

@@ -17,7 +17,10 @@ class SolverMemo;
 // thread that searches needs its own; the boards it plays on are reused from search to search.
 class SolverSearch {
 public:
-    explicit SolverSearch(SolverMemo* memo = nullptr) : memo(memo) {}
+    explicit SolverSearch(SolverMemo* memo = nullptr);
+    SolverSearch(const SolverSearch&) = delete;
+    SolverSearch& operator=(const SolverSearch&) = delete;
+    ~SolverSearch();
 
     // The touches below board (still, not solved), at most remaining of them (1 to
     // deepestRemembered). The board must have at most 256 columns and rows.
@@ -27,6 +30,7 @@ public:
     // below, in row order of their touches. Used to hand those positions to other threads.
     struct Child {
         SolverTouch touch;
+        bool chained;
         std::int32_t chain;
     };
     void expand(const Grid& board, int remaining, SolverOutcome& outcome,
@@ -37,6 +41,33 @@ public:
     void exploreBelow(const Grid& board, int remaining, SolverOutcome& outcome);
 
 private:
+    // A touch played on a position two touches above the last: what it gave, and the cells
+    // its reaction could have looked at (the rows and columns of every atom it burst, and its
+    // own cell), one bit a cell, column by column.
+    struct TouchRecord {
+        bool played = false;
+        bool chained = false;
+        std::int32_t chain = 0;
+        std::uint64_t seenCells = 0;
+    };
+    // What a position one touch above the last knows from its parent: the parent's touches and
+    // the cells that the touch which led here changed.
+    struct LastTouchHints {
+        const std::vector<TouchRecord>* parentTouches = nullptr;
+        std::uint64_t changedCells = 0;
+    };
+
+    void explore(const Grid& board, int remaining, SolverOutcome& outcome,
+                 const LastTouchHints* hints, const SolverBoardCode* code);
+    // code is the board's when known already.
+    void exploreBelow(const Grid& board, int remaining, SolverOutcome& outcome,
+                      const LastTouchHints* hints, const SolverBoardCode* code);
+    void exploreLast(const Grid& board, const SolverBoardCode& code, SolverOutcome& outcome,
+                     const LastTouchHints& hints);
+    // After expand() of a position two touches above the last: the record of every touch, and
+    // the code of each child and the cells its touch changed. Only for boards small enough to
+    // hold a cell in one bit.
+    bool recordTouches(const Grid& board, std::size_t childCount);
     Grid& childSlot(int remaining, std::size_t index);
 
     SolverMemo* memo;
@@ -46,4 +77,9 @@ private:
     std::array<SolverOutcome, deepestRemembered + 1> outcomes;
     std::array<SolverBoardCode, deepestRemembered + 1> codes;
     std::unique_ptr<Grid> scratch;
+    // For the position two touches above the last being searched.
+    SolverBoardCode parentCode;
+    std::vector<TouchRecord> touchRecords;
+    std::vector<SolverBoardCode> childCodes;
+    std::vector<std::uint64_t> childChanges;
 };
