@@ -30,17 +30,20 @@ namespace {
 #define QUILLORA_SLOW_BUILD 1
 #endif
 
-int boardsFor(int fullCount) {
+bool isFullRun() {
     const char* full = std::getenv("QUILLORA_FULL_DIFFERENTIAL");
-    if (full != nullptr && std::string(full) == "1") {
-        return fullCount;
-    }
+    return full != nullptr && std::string(full) == "1";
+}
+
+// One board in this many runs outside the full run.
 #ifdef QUILLORA_SLOW_BUILD
-    constexpr int share = 60;
+constexpr int shareRun = 60;
 #else
-    constexpr int share = 8;
+constexpr int shareRun = 8;
 #endif
-    return std::max(1, fullCount / share);
+
+int boardsFor(int fullCount) {
+    return isFullRun() ? fullCount : std::max(1, fullCount / shareRun);
 }
 
 std::string recordOf(const Grid& grid) {
@@ -206,10 +209,10 @@ TEST(SolverMemo, ScatteredBoardsSolveTheSame) {
 TEST(SolverMemo, GeneratedLevelsSolveTheSame) {
     DirectoryResourceFiles files(QUILLORA_RESOURCES_DIR);
     setResourceFiles(&files);
-    const bool full = boardsFor(2) == 2;
+    const bool full = isFullRun();
     // Of the levels of one to four touches, one in this many; five touches only in the full
     // run, where the attempt boards above stand in for them.
-    const std::array<int, 6> spread = {1, 8, 8, 8, 60, 0};
+    const std::array<int, 6> spread = {1, shareRun, shareRun, shareRun, 8 * shareRun, 0};
     int seen = 0;
     for (int pack = 0; pack < 16 && !HasFailure(); ++pack) {
         std::array<char, 32> name{};
