@@ -19,7 +19,6 @@ struct PlayedBattle {
 };
 
 // Plays a battle on a copy of the board with the given number of seats (2 to 4), every seat
-// an Expert whose ties are broken by a generator seeded with the given seed, under the turn
-// rules of the battle screen: a move, then the chain reaction until the board is still, with
-// the count taken as soon as more than 25 cells have burst.
+// an Expert whose ties are broken by a generator seeded with the given seed, under the rules
+// of Battle, the chain reaction of each move stepped until it is judged.
 PlayedBattle playBattle(const Grid& board, int seats, std::uint32_t seed);

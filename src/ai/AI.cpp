@@ -3,6 +3,7 @@
 #include "ai/Neighbors.h"
 #include "model/Grid.h"
 #include "model/PlayerAtom.h"
+#include "rules/Battle.h"
 
 #include <cstdlib>
 #include <utility>
@@ -35,9 +36,7 @@ Position AI::getRandomTap(const Grid* grid) const {
     for (int x = 0; x < size.x; ++x) {
         for (int y = 0; y < size.y; ++y) {
             const Position position = {x, y};
-            const PlayerAtom* own = getPlayerAtomAt(grid, position);
-            const bool empty = grid->getAtomAtGridPos(position) == nullptr;
-            if (empty || (own != nullptr && own->getPlayer() == player)) {
+            if (Battle::isLegal(*grid, player, position)) {
                 moves.push_back(position);
             }
         }

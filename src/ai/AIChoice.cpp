@@ -2,6 +2,7 @@
 #include "ai/BoardReading.h"
 #include "model/Grid.h"
 #include "model/PlayerAtom.h"
+#include "rules/Battle.h"
 
 #include <algorithm>
 #include <array>
@@ -56,13 +57,11 @@ std::vector<AI::AICandidate> AI::getCandidates(const Grid* grid) const {
     for (int x = 0; x < size.x; ++x) {
         for (int y = 0; y < size.y; ++y) {
             const Position position = {x, y};
+            if (!Battle::isLegal(*grid, player, position)) {
+                continue;
+            }
+            // A touch on an own cell, or a placement on an empty position.
             const PlayerAtom* atom = getPlayerAtomAt(grid, position);
-            if (atom == nullptr && grid->getAtomAtGridPos(position) != nullptr) {
-                continue;
-            }
-            if (atom != nullptr && atom->getPlayer() != player) {
-                continue;
-            }
             if (before.isSettled() && (atom == nullptr || atom->getLife() > 1)) {
                 // A placement, or a touch that leaves the cell alive, sets nothing off on a
                 // settled board: it is judged on the board as it is, with that one cell changed.

@@ -77,12 +77,10 @@ bool BattleScene::init() {
 }
 
 void BattleScene::newBattle() {
-    winner = -1;
     endDelay = 0;
     aiDelay = 0;
     turnPhase = WaitingForTap;
-    currentPlayer = 0;
-    playerStates.fill(PlayerState{});
+    battle = Battle();
     createPlayers();
     createGrid();
     grid->createView();
@@ -103,20 +101,16 @@ void BattleScene::newBattle() {
 
 void BattleScene::createPlayers() {
     const ConfigManager* config = ConfigManager::getSingletonPtr();
-    for (int seat = 0; seat < static_cast<int>(playerStates.size()); ++seat) {
-        PlayerState& state = playerStates[static_cast<std::size_t>(seat)];
+    for (int seat = 0; seat < Battle::seatCount; ++seat) {
         switch (config->getPlayerType(seat)) {
         case ConfigManager::Human:
-            state.eliminated = false;
-            state.isComputer = false;
+            battle.setSeat(seat, {});
             break;
         case ConfigManager::Computer:
-            state.eliminated = false;
-            state.isComputer = true;
-            state.aiLevel = config->getAILevel(seat);
+            battle.setSeat(seat, {.isComputer = true, .aiLevel = config->getAILevel(seat)});
             break;
         case ConfigManager::None:
-            state.eliminated = true;
+            battle.setSeat(seat, {.eliminated = true});
             break;
         }
     }
@@ -140,20 +134,12 @@ void BattleScene::showBanner() {
 
 void BattleScene::updatePlayerLabel() {
     char text[64];
-    std::snprintf(text, sizeof text, tr("Player %d").c_str(), currentPlayer + 1);
+    std::snprintf(text, sizeof text, tr("Player %d").c_str(), battle.getCurrentPlayer() + 1);
     playerLabel->setString(text);
     topBar->stopActionByTag(topBarTintTag);
-    engine::Action* tint = engine::TintTo::create(0.5f, playerColor(currentPlayer));
+    engine::Action* tint = engine::TintTo::create(0.5f, playerColor(battle.getCurrentPlayer()));
     tint->setTag(topBarTintTag);
     topBar->runAction(tint);
-}
-
-const BattleScene::PlayerState& BattleScene::getPlayerState(int player) const {
-    static const PlayerState emptySeat{0, true, false, false, 1};
-    if (player < 0 || player >= static_cast<int>(playerStates.size())) {
-        return emptySeat;
-    }
-    return playerStates[static_cast<std::size_t>(player)];
 }
 
 void BattleScene::onSceneActivated() {

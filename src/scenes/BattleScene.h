@@ -6,9 +6,9 @@
 #include "engine/media/widgets/Widget.h"
 #include "input/LayerCamera.h"
 #include "model/BoardTypes.h"
+#include "rules/Battle.h"
 #include "windows/WindowDelegate.h"
 
-#include <array>
 #include <memory>
 
 namespace engine {
@@ -25,22 +25,13 @@ class TapGestureRecognizer;
 class WindowBackground;
 
 // The screen on which a battle is played: up to four seats, people or the computer, take turns
-// on one board. A turn is one tap, on an empty position or on one of the mover's own cells;
-// once the chain reaction has settled (or has burst more than 25 cells) the scene counts every
-// seat's cells, puts out the players left with none, and either crowns a winner or passes the
-// turn.
+// on one board under the rules of Battle. The screen takes the people's taps, asks the computer
+// for its move, steps the chain reaction every frame, and shows the winner.
 class BattleScene : public engine::Layer, public WindowDelegate {
 public:
     enum TurnPhase { WaitingForTap = 0, ChainRunning = 1, GameWon = 2, GameEnded = 3 };
 
-    struct PlayerState {
-        int atomCount = 0;
-        // The seat is empty or the player is out.
-        bool eliminated = false;
-        bool hasPlayed = false;
-        bool isComputer = false;
-        int aiLevel = 1;
-    };
+    using PlayerState = Battle::Seat;
 
     // A new scene holding a new battle on the selected board.
     static engine::Scene* createScene();
@@ -72,11 +63,12 @@ public:
     void menuButtonClicked(engine::Button* sender, engine::TouchPhase kind);
 
     Grid* getGrid() const { return grid.get(); }
-    int getCurrentPlayer() const { return currentPlayer; }
+    const Battle& getBattle() const { return battle; }
+    int getCurrentPlayer() const { return battle.getCurrentPlayer(); }
     TurnPhase getTurnPhase() const { return turnPhase; }
-    int getWinner() const { return winner; }
+    int getWinner() const { return battle.getWinner(); }
     int getLossStreak() const { return lossStreak; }
-    const PlayerState& getPlayerState(int player) const;
+    const PlayerState& getPlayerState(int player) const { return battle.getSeat(player); }
     const LayerCamera& getCamera() const { return camera; }
     engine::Node* getTopBar() const { return topBar; }
     engine::Label* getPlayerLabel() const { return playerLabel; }
@@ -85,24 +77,20 @@ public:
     BattleEndWindow* getEndWindow() const { return endWindow; }
 
 protected:
-    // Counts every seat's cells, puts out the players left with none and looks for a winner.
-    void judgeBoard();
     bool isCurrentPlayerComputer() const;
     void frameBoard();
 
     std::unique_ptr<Grid> grid;
+    Battle battle;
     LayerCamera camera;
     engine::Size visibleSize;
     engine::Vec2 gridMin;
     engine::Vec2 gridMax;
     BackgroundLayer* background = nullptr;
-    int currentPlayer = 0;
     TurnPhase turnPhase = WaitingForTap;
     float endDelay = 0;
     float aiDelay = 0;
-    int winner = -1;
     int lossStreak = 0;
-    std::array<PlayerState, 4> playerStates{};
     engine::Node* topBar = nullptr;
     engine::Label* playerLabel = nullptr;
     WindowBackground* windowBackground = nullptr;

@@ -44,14 +44,14 @@ int battleReward(const ConfigManager& config, bool won, int lossStreak) {
 void BattleScene::onGameEnd() {
     turnPhase = GameEnded;
     ConfigManager* config = ConfigManager::getSingletonPtr();
-    const bool won = winner == 0;
+    const bool won = battle.getWinner() == 0;
     config->increaseBattleCount(won);
     const int reward = battleReward(*config, won, lossStreak);
     lossStreak = won ? 0 : lossStreak + 1;
     if (reward > 0) {
         config->addHints(reward);
     }
-    showWinWindow(winner, reward);
+    showWinWindow(battle.getWinner(), reward);
     config->logEvent("Battle", "Finished", "ZORBs", reward);
 }
 

@@ -32,9 +32,8 @@ bool BattleTutorialScene::tutorialApplyTapAt(const Position& position) {
 }
 
 void BattleTutorialScene::createPlayers() {
-    for (std::size_t seat = 0; seat < playerStates.size(); ++seat) {
-        playerStates[seat].eliminated = seat > 1;
-        playerStates[seat].isComputer = false;
+    for (int seat = 0; seat < Battle::seatCount; ++seat) {
+        battle.setSeat(seat, {.eliminated = seat > 1});
     }
 }
 

@@ -12,7 +12,6 @@
 #include "engine/media/nodes/Sprite.h"
 #include "engine/media/widgets/Button.h"
 #include "input/TapGestureRecognizer.h"
-#include "model/ElectricAtom.h"
 #include "model/Grid.h"
 #include "puzzle/Puzzle.h"
 #include "puzzle/SolverState.h"
@@ -123,9 +122,8 @@ int PuzzleScene::getSolutionLength() const {
 }
 
 void PuzzleScene::startPuzzle(int newPack, int newLevel) {
-    hintsShown = 0;
+    round.newLevel();
     hintButton->setVisible(true);
-    powerUpsUsed = 0;
     pack = newPack;
     level = newLevel;
     createPuzzle(pack, level);
@@ -192,14 +190,9 @@ void PuzzleScene::setGrid(Grid* board) {
 }
 
 void PuzzleScene::resetPuzzle() {
-    levelOver = false;
-    bombMode = false;
-    settleTime = 0;
-    if (puzzle != nullptr) {
-        touchesLeft = getSolutionLength();
-    }
+    round.replay(getSolutionLength());
     updateTouchesLabel();
-    for (int step = 0; step < hintsShown; ++step) {
+    for (int step = 0; step < round.getHintsShown(); ++step) {
         showHint(step);
     }
     showBanner();
@@ -207,7 +200,7 @@ void PuzzleScene::resetPuzzle() {
 
 void PuzzleScene::updateTouchesLabel() {
     char text[64];
-    std::snprintf(text, sizeof text, tr("%d touches left").c_str(), touchesLeft);
+    std::snprintf(text, sizeof text, tr("%d touches left").c_str(), round.getTouchesLeft());
     touchesLabel->setString(text);
 }
 
@@ -251,27 +244,19 @@ void PuzzleScene::update(float dt) {
     MusicSoundManager::getSingletonPtr()->step();
     if (grid != nullptr) {
         grid->step();
-        judgeBoard(dt);
+        switch (round.judge(*grid, dt)) {
+        case PuzzleRound::Verdict::Solved:
+            onGridSolved();
+            break;
+        case PuzzleRound::Verdict::Failed:
+            onGridFailed();
+            break;
+        case PuzzleRound::Verdict::None:
+            break;
+        }
         frameBoard();
     }
-    background->changeColor(bombMode ? bombColor : playColor, 1);
-}
-
-void PuzzleScene::judgeBoard(float dt) {
-    if (levelOver || !grid->isFinished()) {
-        return;
-    }
-    if (grid->isSolved()) {
-        settleTime += dt;
-        if (settleTime > settleDelay) {
-            onGridSolved();
-        }
-    } else if (touchesLeft == 0) {
-        settleTime += dt;
-        if (settleTime > settleDelay) {
-            onGridFailed();
-        }
-    }
+    background->changeColor(round.isBombMode() ? bombColor : playColor, 1);
 }
 
 void PuzzleScene::frameBoard() {
@@ -295,27 +280,18 @@ void PuzzleScene::onTap(TapGestureRecognizer* recognizer) {
 }
 
 bool PuzzleScene::applyTapAt(const Position& position) {
-    if (grid == nullptr || !grid->isFinished()) {
+    if (grid == nullptr) {
         return false;
     }
-    if (bombMode) {
-        if (!grid->containsGridPos(position)) {
-            return false;
-        }
-        grid->destroyAtomAtGridPos(position.x, position.y);
-        auto* bomb =
-            static_cast<ElectricAtom*>(grid->createAtomAtGridPos(AtomType::Electric, position));
-        bomb->setLife(1);
-        bombMode = false;
+    switch (round.tap(*grid, position)) {
+    case PuzzleRound::Tap::Refused:
+        return false;
+    case PuzzleRound::Tap::BombPlaced:
+        return true;
+    case PuzzleRound::Tap::Touched:
+        updateTouchesLabel();
+        SoundManager::getSingletonPtr()->play(SoundManager::clickSound);
         return true;
     }
-    Atom* atom = grid->getAtomAtGridPos(position);
-    if (atom == nullptr || !atom->canBeTapped() || touchesLeft <= 0) {
-        return false;
-    }
-    touchesLeft -= 1;
-    atom->tap();
-    updateTouchesLabel();
-    SoundManager::getSingletonPtr()->play(SoundManager::clickSound);
-    return true;
+    return false;
 }

@@ -5,6 +5,7 @@
 #include "engine/media/widgets/Widget.h"
 #include "input/LayerCamera.h"
 #include "model/BoardTypes.h"
+#include "rules/PuzzleRound.h"
 #include "windows/PuzzleWinWindow.h"
 #include "windows/WindowDelegate.h"
 
@@ -25,16 +26,13 @@ class PuzzleLostWindow;
 class TapGestureRecognizer;
 class WindowBackground;
 
-// The screen on which one puzzle level is played: a working copy of the level's board framed
-// by the camera, the touches left, the chain reaction advanced every frame, and once the board
-// has stood still for a moment, the verdict. A win opens the win window; running out of
-// touches opens the power-up window, which also sells a hint, one more touch, a bomb or a skip
-// during play. The puzzle tutorial builds on it.
+// The screen on which one puzzle level is played under the rules of PuzzleRound: a working copy
+// of the level's board framed by the camera, the touches left, the chain reaction advanced
+// every frame, and the verdict. A win opens the win window; running out of touches opens the
+// power-up window, which also sells a hint, one more touch, a bomb or a skip during play. The
+// puzzle tutorial builds on it.
 class PuzzleScene : public engine::Layer, public WindowDelegate {
 public:
-    // How long a finished board stands still before it is judged.
-    static constexpr float settleDelay = 0.2f;
-
     static engine::Scene* createScene(int pack, int level);
     static PuzzleScene* create();
     bool init() override;
@@ -86,12 +84,13 @@ public:
     BackgroundLayer* getBackground() const { return background; }
     int getPack() const { return pack; }
     int getLevel() const { return level; }
-    bool isLevelOver() const { return levelOver; }
-    float getSettleTime() const { return settleTime; }
-    int getTouchesLeft() const { return touchesLeft; }
-    int getHintsShown() const { return hintsShown; }
-    bool isBombMode() const { return bombMode; }
-    int getPowerUpsUsed() const { return powerUpsUsed; }
+    const PuzzleRound& getRound() const { return round; }
+    bool isLevelOver() const { return round.isLevelOver(); }
+    float getSettleTime() const { return round.getSettleTime(); }
+    int getTouchesLeft() const { return round.getTouchesLeft(); }
+    int getHintsShown() const { return round.getHintsShown(); }
+    bool isBombMode() const { return round.isBombMode(); }
+    int getPowerUpsUsed() const { return round.getPowerUpsUsed(); }
     // The touches of the level's recorded solution, which is what the level allows.
     int getSolutionLength() const;
     engine::Node* getTopBar() const { return topBar; }
@@ -116,12 +115,7 @@ protected:
     BackgroundLayer* background = nullptr;
     int pack = 0;
     int level = -1;
-    bool levelOver = false;
-    float settleTime = 0;
-    int touchesLeft = 0;
-    int hintsShown = 0;
-    bool bombMode = false;
-    int powerUpsUsed = 0;
+    PuzzleRound round;
     engine::Node* topBar = nullptr;
     engine::Label* levelLabel = nullptr;
     engine::Label* touchesLabel = nullptr;
@@ -132,6 +126,5 @@ protected:
 
 private:
     void buildTopBar();
-    void judgeBoard(float dt);
     void frameBoard();
 };

@@ -49,7 +49,7 @@ engine::Sprite* createHintMarker(int step, int solutionLength) {
 
 void PuzzleScene::hintButtonClicked(engine::Button*, engine::TouchPhase kind) {
     clickThenAct(kind, [this] {
-        if (puzzle != nullptr && hintsShown < getSolutionLength()) {
+        if (puzzle != nullptr && round.canShowHint()) {
             showPowerUpWindow(false);
             ConfigManager::getSingletonPtr()->logEvent("Puzzle", "PowerUp", "", 0);
         }
@@ -57,19 +57,18 @@ void PuzzleScene::hintButtonClicked(engine::Button*, engine::TouchPhase kind) {
 }
 
 void PuzzleScene::useHint() {
-    if (touchesLeft == 0) {
+    if (round.getTouchesLeft() == 0) {
         replayPuzzle();
     }
     ConfigManager& config = *ConfigManager::getSingletonPtr();
-    if (powerUpWindow == nullptr || hintsShown >= getSolutionLength() ||
+    if (powerUpWindow == nullptr || !round.canShowHint() ||
         !config.useHint(powerUpWindow->getHintCost())) {
         return;
     }
     config.usedPowerUp(pack, level);
-    showHint(hintsShown);
-    powerUpsUsed += 1;
-    hintsShown += 1;
-    if (hintsShown == getSolutionLength()) {
+    showHint(round.getHintsShown());
+    round.showNextHint();
+    if (!round.canShowHint()) {
         hintButton->setVisible(false);
     }
 }
@@ -78,18 +77,15 @@ void PuzzleScene::useOneMoreTouch() {
     ConfigManager& config = *ConfigManager::getSingletonPtr();
     if (powerUpWindow != nullptr && config.useHint(powerUpWindow->getOneMoreCost())) {
         config.usedPowerUp(pack, level);
-        touchesLeft += 1;
-        powerUpsUsed += 1;
+        round.addTouch();
         updateTouchesLabel();
-        // Play goes on from the board as it stands.
-        levelOver = false;
-    } else if (touchesLeft == 0) {
+    } else if (round.getTouchesLeft() == 0) {
         replayPuzzle();
     }
 }
 
 void PuzzleScene::useBomb() {
-    if (touchesLeft == 0) {
+    if (round.getTouchesLeft() == 0) {
         replayPuzzle();
     }
     ConfigManager& config = *ConfigManager::getSingletonPtr();
@@ -97,8 +93,7 @@ void PuzzleScene::useBomb() {
         return;
     }
     config.usedPowerUp(pack, level);
-    bombMode = true;
-    powerUpsUsed += 1;
+    round.armBomb();
 }
 
 void PuzzleScene::useSkip() {
@@ -132,7 +127,7 @@ void PuzzleScene::showSolution() {
     if (solution == nullptr) {
         return;
     }
-    for (auto step = static_cast<std::size_t>(std::max(hintsShown, 0));
+    for (auto step = static_cast<std::size_t>(std::max(round.getHintsShown(), 0));
          step < solution->getTaps().size(); ++step) {
         showHint(static_cast<int>(step));
     }

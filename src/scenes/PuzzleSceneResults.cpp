@@ -73,7 +73,7 @@ void appendMilestone(std::string& text, int pack, int level) {
 } // namespace
 
 void PuzzleScene::onGridSolved() {
-    levelOver = true;
+    round.endLevel();
     ConfigManager& config = *ConfigManager::getSingletonPtr();
     const int statusBefore = config.getPuzzleStatus(pack, level);
     config.finishedPuzzle(pack, level, true);
@@ -82,13 +82,13 @@ void PuzzleScene::onGridSolved() {
     std::string text;
     int reward = 0;
     if (statusBefore == levelSolved) {
-        if (powerUpsUsed == 0 && !config.wasSolvedWithoutPowerup(pack, level)) {
+        if (round.getPowerUpsUsed() == 0 && !config.wasSolvedWithoutPowerup(pack, level)) {
             config.setPuzzleSolvedWithoutPowerup(pack, level);
             appendLine(text, tr("Perfect!"));
             reward = 1;
         }
     } else {
-        if (powerUpsUsed == 0) {
+        if (round.getPowerUpsUsed() == 0) {
             config.setPuzzleSolvedWithoutPowerup(pack, level);
         }
         reward = rewardForRank(rank);
@@ -114,7 +114,7 @@ void PuzzleScene::onGridSolved() {
 }
 
 void PuzzleScene::onGridFailed() {
-    levelOver = true;
+    round.endLevel();
     ConfigManager& config = *ConfigManager::getSingletonPtr();
     config.finishedPuzzle(pack, level, false);
     config.logEvent("Puzzle", "Failed", levelName(pack, level), 0);
@@ -144,14 +144,12 @@ void PuzzleScene::showPowerUpWindow(bool gameOver) {
         return;
     }
     ConfigManager& config = *ConfigManager::getSingletonPtr();
-    const int length = getSolutionLength();
-    const int hintStep = hintsShown < length - 1 ? hintsShown + 1 : 0;
     const bool skipAllowed = config.getPuzzleAttemps(pack, level) > 10 &&
                              config.getPuzzleStatus(pack, level) == levelOpen;
-    const int baseCost = length == 1 ? 7 : (length <= 3 ? 6 : 5);
 
     powerUpWindow = PuzzleLostWindow::create();
-    powerUpWindow->setPowerUps(hintStep, true, length > 1, skipAllowed, baseCost);
+    powerUpWindow->setPowerUps(round.getOfferedHintStep(), true, round.canOfferBomb(), skipAllowed,
+                               round.getPowerUpBaseCost());
     powerUpWindow->setGameoverMode(gameOver);
     openWindow(*this, *powerUpWindow, *windowBackground, this,
                {visibleSize.width / 2, visibleSize.height / 2});

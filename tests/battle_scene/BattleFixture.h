@@ -1,8 +1,8 @@
 #pragma once
 
-#include "fakes/FakeServiceLayers.h"
 #include "ScreenFixture.h"
 #include "ai/AI.h"
+#include "fakes/FakeServiceLayers.h"
 #include "model/BoardTypes.h"
 #include "scenes/BattleScene.h"
 #include "services/ConfigManager.h"
@@ -18,15 +18,15 @@ class Button;
 }
 
 // A battle on a board drawn from a sketch (see BoardSketch.h) instead of the catalogue, with
-// the scene's inner state open to the test.
+// the scene's rules open to the test.
 class SketchedBattle : public BattleScene {
 public:
     static SketchedBattle* create(std::vector<std::string> rows);
     void createGrid() override;
+    // The board of the next battle.
+    void setRows(std::vector<std::string> newRows) { rows = std::move(newRows); }
 
-    using BattleScene::judgeBoard;
-    using BattleScene::playerStates;
-    using BattleScene::winner;
+    using BattleScene::battle;
 
 private:
     std::vector<std::string> rows;

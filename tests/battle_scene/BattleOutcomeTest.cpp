@@ -15,6 +15,13 @@ using BattleOutcomeTest = BattleFixture;
 // Player 1's touch at (1, 0) takes both cells of player 2: player 1 wins.
 const std::vector<std::string> oneTouchWin = {"b2 a1 b2"};
 
+// Player 1's touch at (0, 0) bursts their only cell against the wall: the seat with the letter
+// holds the board and wins.
+std::vector<std::string> oneTouchLossTo(char seat) {
+    const std::string cell = std::string(1, seat) + "1";
+    return {"a1 # " + cell + " " + cell};
+}
+
 struct Seats {
     ConfigManager::PlayerType type[3];
     AI::AILevel level[3];
@@ -25,30 +32,27 @@ TEST_F(BattleOutcomeTest, PlayerOneEarnsZorbsByTheStrengthOfTheComputerOpponents
     struct Case {
         const char* what;
         Seats seats;
-        bool won;
+        // The winner's seat letter.
+        char winner;
         int reward;
     };
     const Case cases[] = {
         {"two experts beaten",
          {{Computer, Computer, None}, {AI::Expert, AI::Expert, AI::Easy}},
-         true,
+         'a',
          3},
         {"an expert and a hard one beaten",
          {{Computer, Computer, None}, {AI::Expert, AI::Hard, AI::Easy}},
-         true,
+         'a',
          2},
         {"an expert and a person beaten",
          {{Computer, Human, None}, {AI::Expert, AI::Expert, AI::Easy}},
-         true,
+         'a',
          2},
-        {"people only, won", {{Human, None, Human}, {AI::Expert, AI::Expert, AI::Expert}}, true, 0},
-        {"people only, lost", {{Human, None, None}, {AI::Easy, AI::Easy, AI::Easy}}, false, 0},
-        {"lost to the computer",
-         {{None, None, Computer}, {AI::Easy, AI::Easy, AI::Easy}},
-         false,
-         1},
+        {"people only, won", {{Human, None, Human}, {AI::Expert, AI::Expert, AI::Expert}}, 'a', 0},
+        {"people only, lost", {{Human, None, None}, {AI::Easy, AI::Easy, AI::Easy}}, 'b', 0},
+        {"lost to the computer", {{None, None, Computer}, {AI::Easy, AI::Easy, AI::Easy}}, 'd', 1},
     };
-    SketchedBattle* sketch = openSketch(oneTouchWin);
     for (const Case& c : cases) {
         for (int i = 0; i < 3; ++i) {
             seat(i + 1, c.seats.type[i], c.seats.level[i]);
@@ -56,16 +60,18 @@ TEST_F(BattleOutcomeTest, PlayerOneEarnsZorbsByTheStrengthOfTheComputerOpponents
         const int balance = config().getHintsNbr();
         const int battles = config().getBattleCount();
         const int won = config().getWonBattleCount();
-        sketch->winner = c.won ? 0 : 3;
-        sketch->onGameEnd();
+        const bool playerOneWins = c.winner == 'a';
+        openSketch(playerOneWins ? oneTouchWin : oneTouchLossTo(c.winner));
+        tapCell(playerOneWins ? Position{1, 0} : Position{0, 0});
+        ASSERT_TRUE(runUntil([this] { return battle->getEndWindow() != nullptr; })) << c.what;
+        EXPECT_EQ(battle->getWinner(), c.winner - 'a') << c.what;
         EXPECT_EQ(config().getHintsNbr() - balance, c.reward) << c.what;
         EXPECT_EQ(lastEvent(), "event Battle/Finished/ZORBs/" + std::to_string(c.reward)) << c.what;
         EXPECT_EQ(config().getBattleCount(), battles + 1) << c.what;
-        EXPECT_EQ(config().getWonBattleCount(), won + (c.won ? 1 : 0)) << c.what;
+        EXPECT_EQ(config().getWonBattleCount(), won + (playerOneWins ? 1 : 0)) << c.what;
         EXPECT_EQ(battle->getTurnPhase(), BattleScene::GameEnded) << c.what;
-        ASSERT_NE(battle->getEndWindow(), nullptr) << c.what;
-        battle->closeWinWindow();
-        battle->newBattle();
+        engine::Director::getInstance().popScene();
+        driver.step();
     }
 }
 
@@ -74,8 +80,11 @@ TEST_F(BattleOutcomeTest, OnlyTheFirstThreeLossesInARowToTheComputerPay) {
     SketchedBattle* sketch = openSketch(oneTouchWin);
     const auto endWith = [&](int winner) {
         const int balance = config().getHintsNbr();
-        sketch->winner = winner;
-        sketch->onGameEnd();
+        sketch->setRows(winner == 0 ? oneTouchWin : oneTouchLossTo('b'));
+        sketch->newBattle();
+        tapCell(winner == 0 ? Position{1, 0} : Position{0, 0});
+        EXPECT_TRUE(runUntil([this] { return battle->getEndWindow() != nullptr; }));
+        EXPECT_EQ(battle->getWinner(), winner);
         driver.runFor(0.3f);
         press(*battle->getEndWindow(), 0); // replay
         driver.runFor(0.6f);

@@ -152,7 +152,7 @@ TEST_F(BattleTurnsTest, EmptySeatsAndPlayersLeftWithNothingAreSkipped) {
     seat(1, ConfigManager::None);
     seat(2, ConfigManager::Human);
     seat(3, ConfigManager::Human);
-    SketchedBattle* sketch = openSketch({"a1 . c1 . d2"});
+    openSketch({"a1 . c1 . d2"});
 
     tapCell({0, 0}); // bursts and claims (1, 0)
     ASSERT_TRUE(settle());
@@ -162,7 +162,7 @@ TEST_F(BattleTurnsTest, EmptySeatsAndPlayersLeftWithNothingAreSkipped) {
     tapCell({2, 0}); // takes player 1's only cell, which bursts for player 3
     ASSERT_TRUE(settle());
     EXPECT_EQ(battle->getPlayerState(0).atomCount, 0);
-    EXPECT_TRUE(sketch->playerStates[0].eliminated);
+    EXPECT_TRUE(battle->getPlayerState(0).eliminated);
     EXPECT_EQ(battle->getWinner(), -1) << "player 4 still holds a cell";
     EXPECT_EQ(battle->getCurrentPlayer(), 3);
 
@@ -172,7 +172,7 @@ TEST_F(BattleTurnsTest, EmptySeatsAndPlayersLeftWithNothingAreSkipped) {
 }
 
 TEST_F(BattleTurnsTest, AWinnerNeedsTwoCellsWhileNobodyElseHoldsAny) {
-    SketchedBattle* sketch = openSketch({"a1 b1"});
+    openSketch({"a1 b1"});
     tapCell({0, 0}); // takes (1, 0), which bursts back onto (0, 0)
     ASSERT_TRUE(settle());
     EXPECT_EQ(battle->getPlayerState(0).atomCount, 1);
@@ -184,7 +184,7 @@ TEST_F(BattleTurnsTest, AWinnerNeedsTwoCellsWhileNobodyElseHoldsAny) {
     ASSERT_TRUE(settle());
     tapCell({0, 0});
     ASSERT_TRUE(settle());
-    EXPECT_TRUE(sketch->playerStates[1].eliminated);
+    EXPECT_TRUE(battle->getPlayerState(1).eliminated);
     EXPECT_EQ(battle->getCurrentPlayer(), 0) << "the turn comes back past the player who is out";
 
     tapCell({0, 0}); // bursts onto the free (1, 0): still one cell
@@ -214,7 +214,7 @@ TEST_F(BattleTurnsTest, ALongChainReactionIsJudgedBeforeItSettles) {
         rows.push_back(row);
     }
     SketchedBattle* sketch = openSketch(rows);
-    sketch->playerStates[1].hasPlayed = true;
+    sketch->battle.setSeat(1, {.hasPlayed = true});
     tapCell({0, 5});
     ASSERT_EQ(battle->getTurnPhase(), BattleScene::ChainRunning);
     ASSERT_TRUE(settle());
@@ -228,17 +228,17 @@ TEST_F(BattleTurnsTest, ALongChainReactionIsJudgedBeforeItSettles) {
 
 TEST_F(BattleTurnsTest, WhenEveryoneIsOutTheLastMoverPlaysOn) {
     // (0, 0) and (2, 0) have no neighbour but the wall: their cells burst into nothing.
-    SketchedBattle* sketch = openSketch({"a1 # b1"});
+    openSketch({"a1 # b1"});
     tapCell({0, 0});
     ASSERT_TRUE(settle());
-    EXPECT_TRUE(sketch->playerStates[0].eliminated);
+    EXPECT_TRUE(battle->getPlayerState(0).eliminated);
     ASSERT_EQ(battle->getCurrentPlayer(), 1);
 
     tapCell({2, 0});
     ASSERT_TRUE(settle());
     EXPECT_EQ(battle->getCurrentPlayer(), 1);
-    EXPECT_FALSE(sketch->playerStates[1].eliminated) << "the last mover is back in play";
-    EXPECT_TRUE(sketch->playerStates[0].eliminated);
+    EXPECT_FALSE(battle->getPlayerState(1).eliminated) << "the last mover is back in play";
+    EXPECT_TRUE(battle->getPlayerState(0).eliminated);
 
     tapCell({0, 0});
     ASSERT_TRUE(settle());
