@@ -7,6 +7,7 @@
 
 class GenerationObserver;
 class Grid;
+class SolverCrew;
 class SolverState;
 
 // One level: its board, its recorded shortest solution and its difficulty (per mille).
@@ -43,8 +44,10 @@ public:
     // whose difficulty is at least minDifficulty. It keeps trying boards until one passes, so
     // maxDepth must be at least 1 and minDifficulty at most 1000. The level depends only on
     // the state of the random engine.
+    // A crew, when given, shares the solver's deep searches with other threads; the level
+    // stays the same.
     void generate(std::mt19937& random, int maxDepth, int minDifficulty,
-                  GenerationObserver* observer = nullptr);
+                  GenerationObserver* observer = nullptr, SolverCrew* crew = nullptr);
     // One level file per seed from firstSeed while below endSeed, each generated from an engine
     // seeded with its seed and saved in directory under its level file name. Each file is
     // written under a temporary name and renamed into place. Stops at the first file that
@@ -52,6 +55,10 @@ public:
     static bool generateAndSave(int maxDepth, int minDifficulty, int firstSeed, int endSeed,
                                 const std::string& directory,
                                 GenerationObserver* observer = nullptr);
+    // Writes the level generated from seed to its level file in directory, under a temporary
+    // name first, and tells the observer; false when it cannot be written.
+    bool saveGenerated(int seed, const std::string& directory,
+                       GenerationObserver* observer = nullptr) const;
     // "/T<touches>_A<burstable cells>_D<difficulty>_<seed>.lvl", to append to a directory.
     std::string getLevelFileName(int seed) const;
     // Binds the level files that dir/list.txt names, one plain file name a line in pack order,

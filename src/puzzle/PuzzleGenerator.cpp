@@ -21,7 +21,7 @@ std::string levelPath(const std::string& directory, const std::string& fileName)
 } // namespace
 
 void Puzzle::generate(std::mt19937& random, int maxDepth, int minDifficulty,
-                      GenerationObserver* observer) {
+                      GenerationObserver* observer, SolverCrew* crew) {
     delete grid;
     grid = new Grid;
     while (true) {
@@ -37,6 +37,7 @@ void Puzzle::generate(std::mt19937& random, int maxDepth, int minDifficulty,
             continue;
         }
         Solver solver;
+        solver.setCrew(crew);
         const bool solved = solver.solveIDS(grid, maxDepth);
         if (observer != nullptr) {
             observer->attemptMade(solver.getTotalStateCount());
@@ -60,18 +61,26 @@ bool Puzzle::generateAndSave(int maxDepth, int minDifficulty, int firstSeed, int
         std::mt19937 random(static_cast<std::uint32_t>(seed));
         Puzzle level;
         level.generate(random, maxDepth, minDifficulty, observer);
-        std::ostringstream record;
-        level.write(record);
-        const std::string path = levelPath(directory, level.getLevelFileName(seed));
-        if (!replaceFile(path, record.str())) {
-            if (observer != nullptr) {
-                observer->levelNotSaved(seed, path);
-            }
+        if (!level.saveGenerated(seed, directory, observer)) {
             return false;
         }
+    }
+    return true;
+}
+
+bool Puzzle::saveGenerated(int seed, const std::string& directory,
+                           GenerationObserver* observer) const {
+    std::ostringstream record;
+    write(record);
+    const std::string path = levelPath(directory, getLevelFileName(seed));
+    if (!replaceFile(path, record.str())) {
         if (observer != nullptr) {
-            observer->levelSaved(seed, path, level);
+            observer->levelNotSaved(seed, path);
         }
+        return false;
+    }
+    if (observer != nullptr) {
+        observer->levelSaved(seed, path, *this);
     }
     return true;
 }

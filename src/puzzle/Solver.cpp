@@ -3,6 +3,7 @@
 #include "model/Grid.h"
 #include "model/LivingAtom.h"
 #include "puzzle/SolverBoardCode.h"
+#include "puzzle/SolverCrew.h"
 #include "puzzle/SolverSearch.h"
 
 #include <algorithm>
@@ -46,6 +47,9 @@ bool Solver::solveIDS(const Grid* grid, int limitOfDepth) {
                    limitOfDepth - 1);
     }
     for (int limit = 1; limit <= limitOfDepth; ++limit) {
+        if (deepeningReport) {
+            deepeningReport(limit, totalStateCount);
+        }
         if (remembering ? solveRemembering(grid, limit) : solveDFS(grid, limit)) {
             return true;
         }
@@ -71,7 +75,24 @@ bool Solver::solveRemembering(const Grid* grid, int limit) {
     depthStats.assign(static_cast<std::size_t>(limit + 1), DepthStat{});
 
     SolverOutcome outcome;
-    search->explore(*grid, limit, outcome);
+    // Searches of three touches and more are worth sharing: each position one touch below the
+    // root is one piece of work.
+    constexpr int sharedFrom = 3;
+    if (crew != nullptr && limit >= sharedFrom) {
+        std::vector<SolverSearch::Child> children;
+        search->expand(*grid, limit, outcome, children);
+        std::vector<const Grid*> boards;
+        for (std::size_t index = 0; index < children.size(); ++index) {
+            boards.push_back(&search->childBoard(limit, index));
+        }
+        std::vector<SolverOutcome> below(children.size());
+        crew->searchAll(boards, limit - 1, below, *search);
+        for (std::size_t index = children.size(); index-- > 0;) {
+            outcome.addBelow(children[index].touch, children[index].chain, below[index], limit - 1);
+        }
+    } else {
+        search->explore(*grid, limit, outcome);
+    }
     // Counts too large for the statistics' 32 bits stop at their largest value.
     const auto bounded = [](std::int64_t count) {
         return static_cast<std::int32_t>(

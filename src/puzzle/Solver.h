@@ -4,10 +4,12 @@
 #include "puzzle/SolverState.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class Grid;
+class SolverCrew;
 class SolverSearch;
 
 // Finds the fewest touches that leave a board solved and, among those, the sequence whose
@@ -47,6 +49,11 @@ public:
     // How the memo did in the last solveIDS that used it.
     const SolverMemo::Figures& getMemoFigures() const { return memo.getFigures(); }
     void setMemoByteLimit(std::size_t bytes) { memo.setByteLimit(bytes); }
+    // Threads that share solveIDS's deep searches; none by default. The results stay the same.
+    void setCrew(SolverCrew* helpers) { crew = helpers; }
+    // Told by solveIDS before each limit it searches, with the states generated so far.
+    using DeepeningReport = std::function<void(int limit, std::int64_t states)>;
+    void setDeepeningReport(DeepeningReport report) { deepeningReport = std::move(report); }
 
     const SolverState* getBest() const { return best; }
     const DepthStat& getBestStats() const { return bestStats; }
@@ -81,6 +88,8 @@ private:
     bool rememberingAllowed = true;
     SolverMemo memo;
     std::unique_ptr<SolverSearch> search;
+    SolverCrew* crew = nullptr;
+    DeepeningReport deepeningReport;
 };
 
 // A level's difficulty from the statistics of its solution's depth: the share, per mille, of the

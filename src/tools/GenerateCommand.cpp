@@ -1,12 +1,22 @@
 #include "puzzle/Puzzle.h"
+#include "puzzle/SolverCrew.h"
 #include "tools/CommandLine.h"
 #include "tools/GenerationProgress.h"
 #include "tools/ToolConsole.h"
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <limits>
+#include <mutex>
+#include <pthread.h>
+#include <random>
+#include <signal.h>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -116,42 +126,136 @@ std::optional<Settings> readSettings(const CommandLine& line, ToolConsole& conso
     return settings;
 }
 
+// The signals that stop a run (an interrupt, a termination, a lost terminal) are held back
+// while the workers run and taken by the first thread, which stops the run between two level
+// files: no file is left half written, and no temporary file is left behind.
+class StopSignals {
+public:
+    StopSignals() {
+        sigemptyset(&stopping);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            sigaddset(&stopping, signal);
+        }
+        pthread_sigmask(SIG_BLOCK, &stopping, &before);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+    ~StopSignals() { pthread_sigmask(SIG_SETMASK, &before, nullptr); }
+
+    // The signal that came within the time, or 0.
+    int wait(std::chrono::milliseconds time) const {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time);
+        const timespec limit = {static_cast<time_t>(seconds.count()),
+                                static_cast<long>((time - seconds).count()) * 1000000L};
+        const int signal = sigtimedwait(&stopping, nullptr, &limit);
+        return signal > 0 ? signal : 0;
+    }
+
+    // Ends the process as the signal would have; nothing is written any more.
+    [[noreturn]] static void endBy(int signal) {
+        std::signal(signal, SIG_DFL);
+        sigset_t only;
+        sigemptyset(&only);
+        sigaddset(&only, signal);
+        pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+        std::raise(signal);
+        std::_Exit(128 + signal);
+    }
+
+private:
+    sigset_t stopping;
+    sigset_t before;
+};
+
+struct GenerationRun {
+    bool written = false;
+    // Why the run could not start or stopped, when it was not an unwritable file.
+    std::string problem;
+    // Worker threads asked for and started.
+    int asked = 0;
+    int started = 0;
+};
+
 // Makes the levels of the seed range on `jobs` threads, each thread taking the next seed not
-// yet taken; every seed's file depends on its seed alone.
-bool generateLevels(const Settings& settings, GenerationProgress& progress, bool live) {
+// yet taken; every seed's file depends on its seed alone. A thread with no seed left shares
+// the deep searches of the others, which gives the same levels.
+GenerationRun generateLevels(const Settings& settings, GenerationProgress& progress,
+                             ToolConsole& console) {
     const std::int64_t end = settings.seeds.end;
     const std::int64_t count = end - settings.seeds.first;
     std::atomic<std::int64_t> nextSeed{settings.seeds.first};
     std::atomic<bool> failed{false};
     std::atomic<int> running{0};
+    // Held while a level file is written, so that a stop never falls in the middle of one.
+    std::mutex writing;
+    SolverCrew crew;
+    const auto fail = [&](const std::string& problem) {
+        // Out of memory, say: there is no sound result to merge any more. Stop at once,
+        // between two level files.
+        const std::lock_guard guard(writing);
+        complain(console, "generate", problem, exitFailure);
+        console.err.flush();
+        std::_Exit(exitFailure);
+    };
     const auto work = [&] {
-        while (!failed) {
-            const std::int64_t seed = nextSeed.fetch_add(1);
-            if (seed >= end) {
-                break;
+        try {
+            while (!failed) {
+                const std::int64_t seed = nextSeed.fetch_add(1);
+                if (seed >= end) {
+                    break;
+                }
+                const int level = static_cast<int>(seed);
+                std::mt19937 random(static_cast<std::uint32_t>(level));
+                Puzzle puzzle;
+                puzzle.generate(random, settings.maxDepth, settings.minDifficulty, &progress,
+                                &crew);
+                const std::lock_guard guard(writing);
+                if (!puzzle.saveGenerated(level, settings.out, &progress)) {
+                    failed = true;
+                }
             }
-            const int level = static_cast<int>(seed);
-            if (!Puzzle::generateAndSave(settings.maxDepth, settings.minDifficulty, level,
-                                         level + 1, settings.out, &progress)) {
-                failed = true;
-            }
+            crew.helpUntilDone();
+        } catch (const std::exception& problem) {
+            fail(std::string("stopped: ") + problem.what());
         }
         running -= 1;
     };
-    const auto threads = static_cast<int>(std::min<std::int64_t>(settings.jobs, count));
-    running = threads;
+
+    GenerationRun run;
+    run.asked = static_cast<int>(std::min<std::int64_t>(settings.jobs, count));
+    const StopSignals signals;
     std::vector<std::thread> workers;
-    for (int i = 0; i < threads; ++i) {
-        workers.emplace_back(work);
+    for (int i = 0; i < run.asked; ++i) {
+        crew.join();
+        running += 1;
+        try {
+            workers.emplace_back(work);
+        } catch (const std::system_error& problem) {
+            crew.leave();
+            running -= 1;
+            run.problem = problem.what();
+            break;
+        }
     }
-    while (live && running > 0) {
-        progress.drawLiveLine();
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    run.started = static_cast<int>(workers.size());
+    if (run.started == 0 && run.asked > 0) {
+        return run;
+    }
+    while (running > 0) {
+        if (console.terminal) {
+            progress.drawLiveLine();
+        }
+        if (const int signal = signals.wait(std::chrono::milliseconds(250))) {
+            writing.lock();
+            progress.finish();
+            StopSignals::endBy(signal);
+        }
     }
     for (std::thread& worker : workers) {
         worker.join();
     }
-    return !failed;
+    run.written = !failed;
+    return run;
 }
 } // namespace
 
@@ -175,9 +279,19 @@ int runGenerateCommand(const std::vector<std::string>& words, ToolConsole& conso
     const std::int64_t count =
         std::int64_t{settings->seeds.end} - std::int64_t{settings->seeds.first};
     GenerationProgress progress(console.out, count, console.terminal);
-    const bool written = generateLevels(*settings, progress, console.terminal);
+    const GenerationRun run = generateLevels(*settings, progress, console);
+    if (run.started == 0 && run.asked > 0) {
+        return complain(console, "generate", "cannot start a worker thread: " + run.problem,
+                        exitFailure);
+    }
+    if (run.started < run.asked) {
+        complain(console, "generate",
+                 "started " + std::to_string(run.started) + " of " + std::to_string(run.asked) +
+                     " worker threads (" + run.problem + "); going on with them",
+                 exitSuccess);
+    }
     progress.finish();
-    if (!written) {
+    if (!run.written) {
         return complain(console, "generate", "cannot write " + progress.getUnwritablePath(),
                         exitFailure);
     }
