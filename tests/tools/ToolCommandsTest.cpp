@@ -151,10 +151,20 @@ TEST(ToolCommands, SolvePrintsTheSearch) {
                               "    1        2        2        0\n"
                               "    2        2        2        2\n"
                               "difficulty: 0 (recorded 0)\n"
-                              "recorded solution: 2 touches: (0, 0) (2, 0), maxChain 1\n");
+                              "recorded solution: 2 touches: (0, 0) (2, 0), maxChain 1\n"
+                              "memo: 2 positions in 32.0 KiB, hits by touches left: 1: 0%\n");
     const Outcome tooShallow = run({"solve", directory.file("apart.lvl"), "--max-depth=1"});
     EXPECT_EQ(tooShallow.status, 1);
     EXPECT_THAT(tooShallow.out, EndsWith("no solution within 1 touch\n"));
+
+    // Eight columns: more than the game shows.
+    writeFile(directory.file("wide.lvl"),
+              recordOf(*sketchLevel({"N1 . . . . . . N1"}, {{0, 0}, {7, 0}}, 1, 0)));
+    const Outcome wide = run({"solve", directory.file("wide.lvl")});
+    EXPECT_EQ(wide.status, 1);
+    EXPECT_EQ(wide.err, "quillora-tools solve: " + directory.file("wide.lvl") +
+                            " has a 8 x 1 board; the game shows boards of at most 7 columns "
+                            "and 9 rows\n");
 }
 
 // Runs into one folder at once each write every file whole and succeed, where a temporary
