@@ -352,6 +352,8 @@ void BattleMenuScene::closeHintWindow() {
 void BattleMenuScene::showPickSoundWindow() {
     if (pickSoundWindow == nullptr) {
         pickSoundWindow = PickSoundWindow::create();
+        pickSoundWindow->setCurrentItem(
+            ConfigManager::getSingletonPtr()->getPlayerInstrument(pickedSeat));
         openWindow(*this, *pickSoundWindow, *windowBackground, this, screenCentre());
     }
 }
@@ -363,6 +365,8 @@ void BattleMenuScene::closePickSoundWindow() {
 void BattleMenuScene::showPickShapeWindow() {
     if (pickShapeWindow == nullptr) {
         pickShapeWindow = PickShapeWindow::create();
+        pickShapeWindow->setCurrentItem(
+            ConfigManager::getSingletonPtr()->getPlayerShape(pickedSeat));
         openWindow(*this, *pickShapeWindow, *windowBackground, this, screenCentre());
     }
 }

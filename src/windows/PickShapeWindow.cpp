@@ -1,6 +1,5 @@
 #include "windows/PickShapeWindow.h"
 
-#include "audio/SoundManager.h"
 #include "common/Translation.h"
 #include "model/PlayerAtom.h"
 #include "services/ConfigManager.h"
@@ -41,6 +40,5 @@ void PickShapeWindow::unlockItem(int item) {
     ConfigManager::getSingletonPtr()->unlockShape(shapeOf(item));
 }
 
-void PickShapeWindow::itemTouched(int) {
-    SoundManager::getSingletonPtr()->play(SoundManager::clickSound);
-}
+// A shape has no sound of its own: the click of the touch is all.
+void PickShapeWindow::itemChosen(int) {}

@@ -14,5 +14,5 @@ protected:
     std::string getItemIcon(int item) const override;
     bool isItemUnlocked(int item) const override;
     void unlockItem(int item) override;
-    void itemTouched(int item) override;
+    void itemChosen(int item) override;
 };

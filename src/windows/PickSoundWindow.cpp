@@ -40,6 +40,6 @@ void PickSoundWindow::unlockItem(int item) {
     ConfigManager::getSingletonPtr()->unlockInstrument(instrumentOf(item));
 }
 
-void PickSoundWindow::itemTouched(int item) {
+void PickSoundWindow::itemChosen(int item) {
     MusicSoundManager::getSingletonPtr()->play(instrumentOf(item), true);
 }

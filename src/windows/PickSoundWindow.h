@@ -2,7 +2,7 @@
 
 #include "windows/PickerWindow.h"
 
-// Chooses a seat's instrument, the one its bursting cells play; touching an
+// Chooses a seat's instrument, the one its bursting cells play; choosing an
 // entry plays one of its notes.
 class PickSoundWindow : public PickerWindow {
 public:
@@ -15,5 +15,5 @@ protected:
     std::string getItemIcon(int item) const override;
     bool isItemUnlocked(int item) const override;
     void unlockItem(int item) override;
-    void itemTouched(int item) override;
+    void itemChosen(int item) override;
 };

@@ -12,9 +12,23 @@
 #include "windows/WindowBackground.h"
 #include "windows/WindowOpening.h"
 
+#include <cstdio>
+
 namespace {
 
 constexpr std::uint8_t lockedOpacity = 128;
+
+// The entry's name, and the shorter box it keeps beside a tick or a padlock.
+const engine::Rect nameBox(116, 31, 405, 59);
+const engine::Rect markedNameBox(116, 31, 340, 59);
+// The middle of the marks, at the entry's right end.
+constexpr float markX = 510;
+
+std::string priceText(int zorbs) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%d@", zorbs);
+    return text;
+}
 
 } // namespace
 
@@ -60,10 +74,28 @@ engine::Node* PickerWindow::createEntry(int item) {
     button->setName("Button");
 
     engine::Label* name =
-        createBoxedLabel(getItemName(item), 48, engine::Rect(116, 31, 405, 59),
-                         engine::TextAlignment::Left, engine::TextOverflow::ShrinkToFit);
+        createBoxedLabel(getItemName(item), 48, nameBox, engine::TextAlignment::Left,
+                         engine::TextOverflow::ShrinkToFit);
     name->setName("ButtonLabel");
     button->addChild(name, 2);
+
+    engine::Sprite* tick = engine::Sprite::create("icon_done.png");
+    tick->setName("Current");
+    tick->setPosition(markX, 61);
+    tick->setScale(1.2f);
+    tick->setVisible(false);
+    button->addChild(tick, 2);
+    engine::Sprite* padlock = engine::Sprite::create("icon_lock.png");
+    padlock->setName("Lock");
+    padlock->setPosition(markX, 80);
+    padlock->setVisible(false);
+    button->addChild(padlock, 2);
+    engine::Label* price =
+        createBoxedLabel(priceText(unlockPrice), 28, engine::Rect(markX - 45, 22, 90, 36),
+                         engine::TextAlignment::Center, engine::TextOverflow::ShrinkToFit);
+    price->setName("Price");
+    price->setVisible(false);
+    button->addChild(price, 2);
 
     engine::Sprite* plate = engine::Sprite::create("main_menu_icon.png");
     plate->setPosition(61, 61);
@@ -98,11 +130,36 @@ void PickerWindow::updateGUI() {
     closeButton->setPosition(getSize().width - 23, getSize().height - 23);
 }
 
+void PickerWindow::setCurrentItem(int item) {
+    currentItem = item;
+    if (item >= 0 && item < getItemNbr()) {
+        itemList->scrollToItem(item, 0);
+    }
+    update(0);
+}
+
 void PickerWindow::update(float dt) {
     Window::update(dt);
     for (engine::Node* entry : itemList->getItems()) {
-        entry->setOpacity(isItemUnlocked(entry->getTag()) ? 255 : lockedOpacity);
+        const bool locked = !isItemUnlocked(entry->getTag());
+        entry->setOpacity(locked ? lockedOpacity : 255);
+        markEntry(*entry, locked);
     }
+}
+
+void PickerWindow::markEntry(engine::Node& entry, bool locked) {
+    engine::Node* button = entry.getChildByName("Button");
+    const bool current = entry.getTag() == currentItem;
+    engine::Node* padlock = button->getChildByName("Lock");
+    if (padlock->isVisible() == locked &&
+        button->getChildByName("Current")->isVisible() == current) {
+        return;
+    }
+    padlock->setVisible(locked);
+    button->getChildByName("Price")->setVisible(locked);
+    button->getChildByName("Current")->setVisible(current);
+    placeLabel(*static_cast<engine::Label*>(button->getChildByName("ButtonLabel")),
+               locked || current ? markedNameBox : nameBox);
 }
 
 void PickerWindow::selectedItemEvent(engine::ScrollList* list,
@@ -112,10 +169,11 @@ void PickerWindow::selectedItemEvent(engine::ScrollList* list,
         return;
     }
     if (kind == engine::ScrollList::SelectionEvent::Started) {
-        itemTouched(entry->getTag());
+        SoundManager::getSingletonPtr()->play(SoundManager::clickSound);
         return;
     }
     selectedItem = entry->getTag();
+    itemChosen(selectedItem);
     if (!isItemUnlocked(selectedItem)) {
         showHintWindow(unlockPrice);
     } else if (WindowDelegate* receiver = getDelegate()) {

@@ -14,10 +14,13 @@ class HintWindow;
 class WindowBackground;
 
 // A scrolling list of the items of one battle catalogue (instruments, cell
-// shapes) to choose from for a seat. Locked items are drawn faded; choosing one
-// asks, in a hint window inside the picker, whether to unlock it for ZORBs. The
-// delegate hears the item chosen, once it is unlocked, as an ended touch with
-// the item's number, and every touch of the close button as index -1.
+// shapes) to choose from for a seat. The seat's own item is ticked; locked items
+// are drawn faded, with a padlock and their price; choosing one asks, in a hint
+// window inside the picker, whether to unlock it for ZORBs. The delegate hears
+// the item chosen, once it is unlocked, as an ended touch with the item's
+// number, and every touch of the close button as index -1. A finger going down
+// on an entry clicks; the entry's own sound comes only once it is chosen, so
+// that dragging the list sounds no entry it passes.
 class PickerWindow : public Window, public WindowDelegate {
 public:
     // What unlocking an item costs.
@@ -26,6 +29,10 @@ public:
     bool init() override;
     void update(float dt) override;
     void updateGUI() override;
+
+    // Ticks the seat's own item and brings it into view.
+    void setCurrentItem(int item);
+    int getCurrentItem() const { return currentItem; }
 
     void selectedItemEvent(engine::ScrollList* list, engine::ScrollList::SelectionEvent kind);
     void showHintWindow(int amount);
@@ -46,15 +53,18 @@ protected:
     virtual std::string getItemIcon(int item) const = 0;
     virtual bool isItemUnlocked(int item) const = 0;
     virtual void unlockItem(int item) = 0;
-    // What a finger going down on the item sounds like.
-    virtual void itemTouched(int item) = 0;
+    // What choosing the item sounds like, locked or not.
+    virtual void itemChosen(int item) = 0;
 
 private:
     engine::Node* createEntry(int item);
+    // Shows the entry's tick or its padlock and price, with room left for them beside the name.
+    void markEntry(engine::Node& entry, bool locked);
 
     engine::ScrollList* itemList = nullptr;
     engine::Button* closeButton = nullptr;
     WindowBackground* windowBackground = nullptr;
     HintWindow* hintWindow = nullptr;
     int selectedItem = 0;
+    int currentItem = -1;
 };

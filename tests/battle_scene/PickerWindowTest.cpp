@@ -128,7 +128,9 @@ TEST_F(PickerWindowTest, EachPickerListsItsCatalogueWithTheLockedItemsFaded) {
                 dynamic_cast<const engine::Label*>(button->getChildByName("ButtonLabel"));
             ASSERT_NE(name, nullptr);
             EXPECT_EQ(name->getString(), c.names[static_cast<std::size_t>(i)]);
-            EXPECT_EQ(name->getPosition(), engine::Vec2(318.5f, 60.5f));
+            // A locked entry's name leaves room for its padlock and price.
+            EXPECT_EQ(name->getPosition(),
+                      engine::Vec2(2 * i < c.firstLocked ? 318.5f : 286.0f, 60.5f));
             bool iconShown = false;
             for (const engine::Node* part : button->getChildren()) {
                 if (shows(part, "main_menu_icon.png") && !part->getChildren().empty()) {
@@ -147,12 +149,59 @@ TEST_F(PickerWindowTest, AnUnlockedItemIsReportedAtOnceAndSoundsItsNote) {
         MusicSoundManager::getSingletonPtr()->getInstrumentNotes(MusicSoundManager::Bell);
     const std::size_t before = audio.played.size();
     chooseEntry(*picker, MusicSoundManager::Bell);
-    ASSERT_GT(audio.played.size(), before);
-    EXPECT_NE(std::find(bellNotes.begin(), bellNotes.end(), audio.played[before]), bellNotes.end())
-        << "a note of the bell as the finger goes down";
+    ASSERT_EQ(audio.played.size(), before + 2);
+    EXPECT_EQ(audio.played[before], "medias/sounds/kick.ogg") << "a click as the finger goes down";
+    EXPECT_NE(std::find(bellNotes.begin(), bellNotes.end(), audio.played[before + 1]),
+              bellNotes.end())
+        << "a note of the bell once it is chosen";
     EXPECT_EQ(endedReports(),
               (std::vector<Report>{{picker, MusicSoundManager::Bell, engine::TouchPhase::Ended}}));
     EXPECT_EQ(picker->getHintWindow(), nullptr);
+}
+
+TEST_F(PickerWindowTest, DraggingTheListPlaysNoNoteOfTheEntriesItPasses) {
+    PickSoundWindow* picker = openPicker<PickSoundWindow>();
+    const engine::Vec2 start = entryPoint(*picker, MusicSoundManager::Trumpet);
+    const std::size_t before = audio.played.size();
+    driver.touchBegan(start);
+    driver.step();
+    for (int step = 1; step <= 10; ++step) {
+        driver.touchMoved(start + engine::Vec2(0, 20.0f * step));
+        driver.step();
+    }
+    driver.touchEnded(start + engine::Vec2(0, 200));
+    driver.runFor(0.5f);
+    for (std::size_t i = before; i < audio.played.size(); ++i) {
+        EXPECT_EQ(audio.played[i], "medias/sounds/kick.ogg") << "a note while dragging";
+    }
+    EXPECT_TRUE(endedReports().empty());
+    EXPECT_EQ(picker->getHintWindow(), nullptr) << "a drag chooses nothing";
+}
+
+TEST_F(PickerWindowTest, TheSeatsItemIsTickedAndALockedOneShowsItsPadlockUntilUnlocked) {
+    config().addHints(40 - config().getHintsNbr());
+    PickShapeWindow* picker = openPicker<PickShapeWindow>();
+    picker->setCurrentItem(PlayerAtom::ShapeNumber);
+    const auto part = [picker](int item, const char* name) {
+        return picker->getItemList()->getItem(item)->getChildByName("Button")->getChildByName(name);
+    };
+    EXPECT_TRUE(part(PlayerAtom::ShapeNumber, "Current")->isVisible());
+    EXPECT_FALSE(part(PlayerAtom::ShapeNormal, "Current")->isVisible());
+    EXPECT_FALSE(part(PlayerAtom::ShapeNumber, "Lock")->isVisible());
+    EXPECT_TRUE(part(PlayerAtom::ShapeBiology, "Lock")->isVisible());
+    EXPECT_TRUE(part(PlayerAtom::ShapeBiology, "Price")->isVisible());
+    // The name makes room for the marks.
+    const auto* name =
+        dynamic_cast<const engine::Label*>(part(PlayerAtom::ShapeBiology, "ButtonLabel"));
+    EXPECT_LT(name->getPosition().x + name->getDimensions().width / 2,
+              part(PlayerAtom::ShapeBiology, "Lock")->getBoundingBox().getMinX());
+
+    chooseEntry(*picker, PlayerAtom::ShapeBiology);
+    driver.runFor(0.3f);
+    press(*picker->getHintWindow()->getYesButton());
+    driver.step();
+    EXPECT_FALSE(part(PlayerAtom::ShapeBiology, "Lock")->isVisible());
+    EXPECT_FALSE(part(PlayerAtom::ShapeBiology, "Price")->isVisible());
 }
 
 TEST_F(PickerWindowTest, ALockedItemIsUnlockedForThirtyZorbs) {

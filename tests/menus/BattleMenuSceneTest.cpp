@@ -47,6 +47,7 @@ protected:
     static engine::Node* board(const BattleMenuScene& menu, int index) {
         return menu.getGridList()->getItem(index);
     }
+    void showPickerMarks(const std::string& languageCode, const char* title);
 };
 
 TEST_F(BattleMenuSceneTest, AFreshGameSeatsAPersonAgainstAMediumComputer) {
@@ -328,6 +329,51 @@ TEST_F(BattleMenuSceneTest, ASeatsInstrumentAndShapeComeFromThePickers) {
     EXPECT_EQ(config().getPlayerShape(3), PlayerAtom::ShapeElectric);
     EXPECT_TRUE(drawsFrame(*getEntryPart(seat(*menu, 3), "Shape"), "icon_shape_electric.png"));
     EXPECT_EQ(config().getPlayerShape(2), PlayerAtom::ShapeNormal);
+}
+
+// The sound picker opened for the second seat, whose Piano is ticked, drawn into
+// picker-sounds-<language>.png: the locked instruments show their padlock and price untouched.
+void BattleMenuSceneTest::showPickerMarks(const std::string& languageCode, const char* title) {
+    language.language = languageCode;
+    // The instrument names are translated as the game makes them, after the catalogue.
+    MusicSoundManager::destroy();
+    BattleMenuScene* menu = openBattleMenu();
+    tap(*getEntryPart(seat(*menu, 1), "Instrument"));
+    driver.runFor(0.3f);
+    PickSoundWindow* sounds = menu->getPickSoundWindow();
+    ASSERT_NE(sounds, nullptr);
+    EXPECT_EQ(sounds->getTitleLabel()->getString(), title);
+    EXPECT_EQ(sounds->getCurrentItem(), MusicSoundManager::Piano);
+    for (int item = 0; item < MusicSoundManager::getSingletonPtr()->getInstrumentNbr(); ++item) {
+        SCOPED_TRACE(item);
+        const engine::Node* button = getEntryButton(sounds->getItemList()->getItem(item));
+        const bool locked = !config().isInstrumentUnlocked(MusicSoundManager::Instrument(item));
+        EXPECT_EQ(button->getChildByName("Current")->isVisible(), item == MusicSoundManager::Piano);
+        EXPECT_EQ(button->getChildByName("Lock")->isVisible(), locked);
+        const auto* price = dynamic_cast<const engine::Label*>(button->getChildByName("Price"));
+        ASSERT_NE(price, nullptr);
+        EXPECT_EQ(price->isVisible(), locked);
+        EXPECT_EQ(price->getString(), "30@");
+    }
+    const engine::FrameImage picture =
+        captureRunningScreen("picker-sounds-" + languageCode + ".png");
+    // The tick on the Piano entry, the first one, is drawn in its green.
+    const engine::Node* piano =
+        getEntryButton(sounds->getItemList()->getItem(MusicSoundManager::Piano))
+            ->getChildByName("Current");
+    const engine::Vec2 tick = piano->convertToWorldSpace(
+        {piano->getContentSize().width / 2, piano->getContentSize().height / 2});
+    const engine::Color4B pixel = picture.at(int(tick.x), 960 - int(tick.y));
+    EXPECT_GT(pixel.g, pixel.r) << "no tick drawn where the Piano's should be";
+    MusicSoundManager::destroy();
+}
+
+TEST_F(BattleMenuSceneTest, APickerTicksTheSeatsItemAndPricesTheLockedOnesInEnglish) {
+    showPickerMarks("en", "Pick a sound");
+}
+
+TEST_F(BattleMenuSceneTest, APickerTicksTheSeatsItemAndPricesTheLockedOnesInFrench) {
+    showPickerMarks("fr", "Choisis un son");
 }
 
 TEST_F(BattleMenuSceneTest, APickersCloseButtonClosesItOnTouchDown) {

@@ -3,6 +3,7 @@
 #include "audio/MusicSoundManager.h"
 #include "audio/SoundManager.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/Transform.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/media/nodes/Sprite.h"
 #include "services/ConfigManager.h"
@@ -21,6 +22,16 @@ std::string scratchDirectory() {
 }
 
 } // namespace
+
+engine::FrameImage captureRunningScreen(const std::string& fileName) {
+    engine::Scene* running = engine::Director::getInstance().getRunningScene();
+    engine::FrameImage image =
+        engine::RenderDevice::getCurrent().captureFrame([running](engine::Renderer& renderer) {
+            running->visit(renderer, engine::Transform::identity(), engine::Color4B());
+        });
+    EXPECT_TRUE(image.saveAsPng(fileName));
+    return image;
+}
 
 void loadScreenResources() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);

@@ -5,6 +5,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Scene.h"
+#include "engine/media/RenderDevice.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -36,6 +37,10 @@ public:
 
     std::vector<std::string> played;
 };
+
+// The running screen drawn with the software renderer and saved in the named PNG file, in the
+// folder the test runs in, for a look.
+engine::FrameImage captureRunningScreen(const std::string& fileName);
 
 // Points the file lookup at the game's resources and loads its three sprite sheets, as every
 // screen test needs once.
