@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventListener.h"
 #include "engine/core/Scene.h"
+#include "input/TapGestureRecognizer.h"
 #include "model/Grid.h"
 #include "scenes/MenuScreen.h"
 #include "scenes/TutorialBattleScript.h"
@@ -25,6 +26,12 @@ bool BattleTutorialScene::init() {
     TutorialScriptWriter writer(script, *this, *this);
     writeBattleTutorialScript(writer);
     return true;
+}
+
+void BattleTutorialScene::onTap(TapGestureRecognizer* recognizer) {
+    if (recognizer->getState() == GestureState::Recognized) {
+        script.skipWait();
+    }
 }
 
 bool BattleTutorialScene::tutorialApplyTapAt(const Position& position) {

@@ -20,8 +20,9 @@ public:
     void createPlayers() override;
     // An empty board of 5 × 8, whatever board the setup chose.
     void createGrid() override;
-    // The demonstration leaves out the player's taps, the end of the battle and the banner.
-    void onTap(TapGestureRecognizer*) override {}
+    // The player only watches: a tap plays nothing, it only ends the running text or pause.
+    void onTap(TapGestureRecognizer* recognizer) override;
+    // The demonstration leaves out the end of the battle and the banner.
     void onGameEnd() override {}
     void showBanner() override {}
     // The back key leaves the tutorial.

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/media/nodes/Label.h"
 #include "engine/media/widgets/Button.h"
+#include "input/TapGestureRecognizer.h"
 #include "model/Grid.h"
 #include "puzzle/Puzzle.h"
 #include "puzzle/SolverState.h"
@@ -38,6 +39,12 @@ bool PuzzleTutorialScene::init() {
     TutorialScriptWriter writer(script, *this, *this);
     writePuzzleTutorialScript(writer);
     return true;
+}
+
+void PuzzleTutorialScene::onTap(TapGestureRecognizer* recognizer) {
+    if (recognizer->getState() == GestureState::Recognized) {
+        script.skipWait();
+    }
 }
 
 bool PuzzleTutorialScene::tutorialApplyTapAt(const Position& position) {

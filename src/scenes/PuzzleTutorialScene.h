@@ -18,8 +18,9 @@ public:
 
     // An empty board that allows 9999 touches and has no hints to give.
     void createPuzzle(int pack, int level) override;
-    // The demonstration leaves out the player's taps, the verdicts and the banner.
-    void onTap(TapGestureRecognizer*) override {}
+    // The player only watches: a tap plays nothing, it only ends the running text or pause.
+    void onTap(TapGestureRecognizer* recognizer) override;
+    // The demonstration leaves out the verdicts and the banner.
     void onGridSolved() override {}
     void onGridFailed() override {}
     void showBanner() override {}

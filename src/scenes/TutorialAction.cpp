@@ -7,3 +7,5 @@ void TutorialAction::onEnter() {
 void TutorialAction::update(float) {}
 
 void TutorialAction::onExit() {}
+
+void TutorialAction::skipWait() {}

@@ -14,6 +14,8 @@ public:
     virtual void update(float dt);
     // For steps that leave something to tidy up; the script itself never calls it.
     virtual void onExit();
+    // The player tapped the screen: a step that waits stops waiting. Others go on as they are.
+    virtual void skipWait();
 
     bool isFinished() const { return finished; }
 

@@ -6,6 +6,12 @@ void TutorialActionList::push(std::unique_ptr<TutorialAction> step) {
     needsEnter = true;
 }
 
+void TutorialActionList::skipWait() {
+    if (!steps.empty() && !needsEnter) {
+        steps.front()->skipWait();
+    }
+}
+
 void TutorialActionList::update(float dt) {
     if (steps.empty()) {
         finished = true;

@@ -14,6 +14,8 @@ public:
     // Steps are all pushed while the screen is being made, before the script first runs.
     void push(std::unique_ptr<TutorialAction> step);
     void update(float dt) override;
+    // Ends the wait of the running step, once it has been entered.
+    void skipWait() override;
 
     std::size_t getStepCount() const { return steps.size(); }
 

@@ -5,6 +5,10 @@ void TutorialDelayAction::onEnter() {
     elapsed = 0;
 }
 
+void TutorialDelayAction::skipWait() {
+    elapsed = duration;
+}
+
 void TutorialDelayAction::update(float dt) {
     elapsed += dt;
     finished = elapsed > duration;

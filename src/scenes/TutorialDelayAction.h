@@ -9,6 +9,7 @@ public:
 
     void onEnter() override;
     void update(float dt) override;
+    void skipWait() override;
 
 private:
     float duration;

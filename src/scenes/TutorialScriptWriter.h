@@ -3,6 +3,7 @@
 #include "model/BoardTypes.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -12,7 +13,8 @@ class TutorialActionList;
 class TutorialDelegate;
 
 // Writes a tutorial's script one step a line, in the words of the script: a marker where a tap
-// is coming, a tap, a text, a delay, a cell put down.
+// is coming, a tap, a text, a delay, a cell put down. A text talks about the cells that the
+// steps since the text before it marked, tapped or put down, and keeps clear of them.
 class TutorialScriptWriter {
 public:
     TutorialScriptWriter(TutorialActionList& script, TutorialDelegate& delegate,
@@ -33,4 +35,5 @@ private:
     TutorialActionList& script;
     TutorialDelegate& delegate;
     engine::Node& layer;
+    std::vector<Position> named;
 };

@@ -66,17 +66,49 @@ TEST_F(BattleTutorialTest, TwoScriptedPlayersOnAnEmptyBoardWithoutBanner) {
     EXPECT_NE(std::find(hits.begin(), hits.end(), "screen BattleScene"), hits.end());
     EXPECT_NE(std::find(hits.begin(), hits.end(), "screen BattleTutorialScene"), hits.end());
 
-    // Nobody moves until the script does: no computer, and the player's taps are ignored.
+    // Nobody moves until the script does: no computer plays.
+    driver.step(30);
+    EXPECT_EQ(tutorial->getTurnPhase(), BattleScene::WaitingForTap);
+    EXPECT_EQ(tutorial->getCurrentPlayer(), 0);
+}
+
+TEST_F(BattleTutorialTest, ATapEndsTheRunningTextButPlacesNoCell) {
+    openTutorial();
     const GridView* view = dynamic_cast<const GridView*>(
         dynamic_cast<const engine::Node*>(tutorial->getGrid()->getView()));
     ASSERT_NE(view, nullptr);
-    for (int tap = 0; tap < 3; ++tap) {
-        driver.tap(view->convertToWorldSpace({30, 60}));
-        driver.step(30);
-    }
-    EXPECT_EQ(ownerAt({2, 4}), -1);
-    EXPECT_EQ(tutorial->getTurnPhase(), BattleScene::WaitingForTap);
+    ASSERT_NE(textBoxOn(*tutorial), nullptr);
+    driver.tap(view->convertToWorldSpace({30, 60}));
+    driver.step();
+    EXPECT_EQ(textBoxOn(*tutorial), nullptr) << "the text went at once";
+    EXPECT_EQ(tutorial->getScript().getStepCount(), static_cast<std::size_t>(scriptLength - 1));
+    EXPECT_EQ(ownerAt({2, 4}), -1) << "the player's tap placed nothing";
     EXPECT_EQ(tutorial->getCurrentPlayer(), 0);
+}
+
+TEST_F(BattleTutorialTest, EveryTextKeepsTheCellsInViewInEnglish) {
+    openTutorial();
+    // Step 33 explains the burst over the four new cells.
+    EXPECT_EQ(runScriptKeepingCellsInView(tutorial->getScript(), *tutorial->getGrid(),
+                                          scriptLength - 32, 5000),
+              11);
+    driver.runFor(0.5f);
+    EXPECT_EQ(textBoxLabelOn(*tutorial), "it explodes into the surrounding cells");
+    capture("battle-tutorial-text-box-en.png");
+    EXPECT_EQ(runScriptKeepingCellsInView(tutorial->getScript(), *tutorial->getGrid(), 0, 8000), 8);
+}
+
+TEST_F(BattleTutorialTest, EveryTextKeepsTheCellsInViewInFrench) {
+    language.language = "fr";
+    ConfigManager::getSingletonPtr();
+    openTutorial();
+    EXPECT_EQ(runScriptKeepingCellsInView(tutorial->getScript(), *tutorial->getGrid(),
+                                          scriptLength - 32, 5000),
+              11);
+    driver.runFor(0.5f);
+    EXPECT_EQ(textBoxLabelOn(*tutorial), "elle explose sur les cases voisines");
+    capture("battle-tutorial-text-box-fr.png");
+    EXPECT_EQ(runScriptKeepingCellsInView(tutorial->getScript(), *tutorial->getGrid(), 0, 8000), 8);
 }
 
 TEST_F(BattleTutorialTest, ThePlayersTakeTurnsThroughTheScriptThenTheSetupScreenIsBack) {

@@ -153,6 +153,55 @@ TEST_F(PuzzleTutorialTest, DemonstratesEveryRuleThenGivesWayToTheFirstLevel) {
     EXPECT_EQ(engine::Director::getInstance().getRunningScene(), scene);
 }
 
+TEST_F(PuzzleTutorialTest, ATapEndsTheRunningTextOrPauseButTouchesNoCell) {
+    runThroughStep(2);
+    driver.step(); // the first text is up
+    const GridView* view = tutorial->getGridView();
+    ASSERT_NE(textBoxOn(*tutorial), nullptr);
+    driver.tap(view->convertToWorldSpace({30, 30}));
+    driver.step();
+    EXPECT_EQ(textBoxOn(*tutorial), nullptr) << "the text went at once";
+    EXPECT_EQ(tutorial->getScript().getStepCount(), static_cast<std::size_t>(scriptLength - 3));
+    driver.step(); // the pause begins
+    driver.tap(view->convertToWorldSpace({30, 30}));
+    driver.step();
+    EXPECT_EQ(tutorial->getScript().getStepCount(), static_cast<std::size_t>(scriptLength - 4))
+        << "and the pause after it";
+    EXPECT_EQ(lifeAt({2, 2}), 4) << "the player's tap touched nothing";
+    EXPECT_EQ(tutorial->getTouchesLeft(), 9999);
+}
+
+TEST_F(PuzzleTutorialTest, EveryTextKeepsTheCellsInViewInEnglish) {
+    // Step 35 explains the chain reaction over five cells.
+    EXPECT_EQ(runScriptKeepingCellsInView(tutorial->getScript(), *tutorial->getGrid(),
+                                          scriptLength - 34, 5000),
+              7);
+    driver.runFor(1);
+    EXPECT_EQ(textBoxLabelOn(*tutorial),
+              "Trigger a chain reaction to clear all the level at once!");
+    capture("puzzle-tutorial-text-box-en.png");
+    EXPECT_EQ(runScriptKeepingCellsInView(tutorial->getScript(), *tutorial->getGrid(), 0, 5000), 6);
+}
+
+TEST_F(PuzzleTutorialTest, EveryTextKeepsTheCellsInViewInFrench) {
+    engine::Director::getInstance().popScene();
+    driver.step();
+    language.language = "fr";
+    ConfigManager::destroy();
+    ConfigManager::getSingletonPtr();
+    screen = PuzzleTutorialScene::createScene();
+    tutorial = dynamic_cast<PuzzleTutorialScene*>(screen->getChildren().front());
+    open(screen);
+    EXPECT_EQ(runScriptKeepingCellsInView(tutorial->getScript(), *tutorial->getGrid(),
+                                          scriptLength - 34, 5000),
+              7);
+    driver.runFor(1);
+    EXPECT_EQ(textBoxLabelOn(*tutorial),
+              "Déclenche une réaction en chaîne pour vider tout le niveau d'un coup\u00a0!");
+    capture("puzzle-tutorial-text-box-fr.png");
+    EXPECT_EQ(runScriptKeepingCellsInView(tutorial->getScript(), *tutorial->getGrid(), 0, 5000), 6);
+}
+
 TEST_F(PuzzleTutorialTest, ThePlayersTapsChangeNothing) {
     runThroughStep(3);
     const int clicksBefore = clicks();

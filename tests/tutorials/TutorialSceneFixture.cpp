@@ -2,12 +2,15 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/media/nodes/Label.h"
 #include "engine/media/nodes/NineSliceSprite.h"
 #include "model/Grid.h"
 #include "model/NormalAtom.h"
+#include "model/ViewInterfaces.h"
 #include "puzzle/Puzzle.h"
 #include "puzzle/SolverState.h"
 #include "scenes/TutorialActionList.h"
+#include "services/FileStore.h"
 #include "views/BoardViewFactory.h"
 
 #include <sstream>
@@ -30,7 +33,7 @@ FirstPack::FirstPack() {
 std::vector<unsigned char> FirstPack::readWhole(const std::string& name) const {
     const auto found = files.find(name);
     if (found == files.end()) {
-        return {};
+        return FileStore::readWhole(std::string(QUILLORA_RESOURCES_DIR) + "/" + name);
     }
     return {found->second.begin(), found->second.end()};
 }
@@ -87,13 +90,46 @@ std::vector<std::string> TutorialSceneTest::adCallsFor(const std::string& placem
 }
 
 engine::FrameImage TutorialSceneTest::capture(const std::string& fileName) const {
-    engine::Scene* running = engine::Director::getInstance().getRunningScene();
-    engine::FrameImage image =
-        engine::RenderDevice::getCurrent().captureFrame([running](engine::Renderer& renderer) {
-            running->visit(renderer, engine::Transform::identity(), engine::Color4B());
-        });
-    EXPECT_TRUE(image.saveAsPng(fileName));
-    return image;
+    return captureRunningScreen(fileName);
+}
+
+std::string TutorialSceneTest::textBoxLabelOn(const engine::Node& layer) {
+    const engine::NineSliceSprite* box = textBoxOn(layer);
+    const auto* label = box != nullptr && !box->getChildren().empty()
+                            ? dynamic_cast<const engine::Label*>(box->getChildren().front())
+                            : nullptr;
+    return label != nullptr ? label->getString() : std::string();
+}
+
+int TutorialSceneTest::runScriptKeepingCellsInView(const TutorialActionList& script,
+                                                   const Grid& board, std::size_t stepsLeft,
+                                                   int limit) {
+    const auto* view = dynamic_cast<const engine::Node*>(board.getView());
+    EXPECT_NE(view, nullptr);
+    const engine::Node* layer = runningLayer();
+    const engine::NineSliceSprite* seen = nullptr;
+    int boxes = 0;
+    runScriptTo(script, stepsLeft, limit, [&](int frame) {
+        // A new box may take the place in memory of the one before, gone a frame earlier.
+        const engine::NineSliceSprite* box = textBoxOn(*layer);
+        const bool appeared = box != nullptr && box != seen;
+        seen = box;
+        if (!appeared || view == nullptr) {
+            return;
+        }
+        ++boxes;
+        const engine::Rect area = box->getBoundingBox();
+        for (int x = 0; x < board.getSize().x; ++x) {
+            for (int y = 0; y < board.getSize().y; ++y) {
+                const engine::Vec2 centre = view->convertToWorldSpace({15.0f * x, 15.0f * y});
+                const bool covered = centre.x > area.getMinX() && centre.x < area.getMaxX() &&
+                                     centre.y > area.getMinY() && centre.y < area.getMaxY();
+                EXPECT_FALSE(covered && board.getAtomAtGridPos({x, y}) != nullptr)
+                    << "the text box of frame " << frame << " covers the cell " << x << ", " << y;
+            }
+        }
+    });
+    return boxes;
 }
 
 int TutorialSceneTest::countPixels(const engine::FrameImage& image, const engine::Rect& area,

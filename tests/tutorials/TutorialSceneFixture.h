@@ -1,10 +1,10 @@
 #pragma once
 
-#include "fakes/FakeServiceLayers.h"
 #include "ScreenFixture.h"
 #include "common/ResourceFiles.h"
 #include "engine/core/Geometry.h"
 #include "engine/media/RenderDevice.h"
+#include "fakes/FakeServiceLayers.h"
 #include "services/ConfigManager.h"
 
 #include <functional>
@@ -17,9 +17,11 @@ class NineSliceSprite;
 class Scene;
 } // namespace engine
 
+class Grid;
 class TutorialActionList;
 
-// The game's first pack in memory, with one level: a single cell that one touch bursts.
+// The game's first pack in memory, with one level: a single cell that one touch bursts. Every
+// other file is the game's own.
 class FirstPack : public ResourceFiles {
 public:
     FirstPack();
@@ -55,6 +57,12 @@ protected:
                            const std::function<bool(engine::Color4B)>& passes);
     // The text box on the screen's layer, if one is shown.
     static engine::NineSliceSprite* textBoxOn(const engine::Node& layer);
+    // The text of that box, empty when none is shown.
+    static std::string textBoxLabelOn(const engine::Node& layer);
+    // Frames until the script has only `stepsLeft` steps to go, checking that each text box, as
+    // it appears, covers no cell of the board; how many boxes appeared.
+    int runScriptKeepingCellsInView(const TutorialActionList& script, const Grid& board,
+                                    std::size_t stepsLeft, int limit);
     // Advertising calls that name the placement.
     std::vector<std::string> adCallsFor(const std::string& placement) const;
 
