@@ -22,6 +22,7 @@
 #include "services/ConfigManager.h"
 #include "views/GridView.h"
 #include "windows/PuzzleLostWindow.h"
+#include "windows/RewardFlight.h"
 #include "windows/WindowBackground.h"
 
 #include <cstdio>
@@ -101,10 +102,22 @@ void PuzzleScene::buildTopBar() {
         engine::Sequence::create({engine::FadeIn::create(1), engine::FadeOut::create(1)})));
     topBar->addChild(hintButton, 1);
 
+    restartButton = createRoundButton(532);
+    restartButton->addTouchEventListener([this](engine::Button* sender, engine::TouchPhase kind) {
+        restartButtonClicked(sender, kind);
+    });
+    engine::Sprite* replay = engine::Sprite::create("icon_replay.png");
+    replay->setScale(0.55f);
+    centreOn(*restartButton, replay);
+    topBar->addChild(restartButton, 1);
+
     levelLabel = createBarLabel(478, {330, -35}, engine::TextAlignment::Left);
     topBar->addChild(levelLabel, 2);
     touchesLabel = createBarLabel(509, {320.5f, -107}, engine::TextAlignment::Center);
     topBar->addChild(touchesLabel, 2);
+    // Right of the touches label's box, which ends at 575.
+    balanceLabel = createBarLabel(60, {605, -107}, engine::TextAlignment::Right);
+    topBar->addChild(balanceLabel, 2);
 }
 
 PuzzleScene::~PuzzleScene() {
@@ -199,9 +212,28 @@ void PuzzleScene::resetPuzzle() {
 }
 
 void PuzzleScene::updateTouchesLabel() {
+    if (round.isBombMode()) {
+        touchesLabel->setString(tr("Touch a spot to place the bomb"));
+        return;
+    }
+    const int touches = round.getTouchesLeft();
     char text[64];
-    std::snprintf(text, sizeof text, tr("%d touches left").c_str(), round.getTouchesLeft());
+    std::snprintf(
+        text, sizeof text,
+        trCount("%d touch left", "%d touches left", static_cast<unsigned long>(touches)).c_str(),
+        touches);
     touchesLabel->setString(text);
+}
+
+void PuzzleScene::updateBalanceLabel(float dt) {
+    rewardFlightTime += dt;
+    const int shown = ConfigManager::getSingletonPtr()->getHintsNbr() -
+                      rewardCoinsInFlight(rewardCoins, rewardFlightTime);
+    char text[32];
+    std::snprintf(text, sizeof text, "%d@", shown);
+    if (balanceLabel->getString() != text) {
+        balanceLabel->setString(text);
+    }
 }
 
 void PuzzleScene::updateLevelLabel() {
@@ -216,6 +248,16 @@ void PuzzleScene::showBanner() {
 
 void PuzzleScene::menuButtonClicked(engine::Button*, engine::TouchPhase kind) {
     clickThenAct(kind, [] { engine::Director::getInstance().popScene(); });
+}
+
+void PuzzleScene::restartButtonClicked(engine::Button*, engine::TouchPhase kind) {
+    clickThenAct(kind, [this] {
+        // Starting again must not be a way round the attempts that decide the rank.
+        if (!round.isLevelOver() && round.getTouchesLeft() < getSolutionLength()) {
+            ConfigManager::getSingletonPtr()->finishedPuzzle(pack, level, false);
+        }
+        replayPuzzle();
+    });
 }
 
 void PuzzleScene::onSceneActivated() {
@@ -256,6 +298,7 @@ void PuzzleScene::update(float dt) {
         }
         frameBoard();
     }
+    updateBalanceLabel(dt);
     background->changeColor(round.isBombMode() ? bombColor : playColor, 1);
 }
 
@@ -287,6 +330,7 @@ bool PuzzleScene::applyTapAt(const Position& position) {
     case PuzzleRound::Tap::Refused:
         return false;
     case PuzzleRound::Tap::BombPlaced:
+        updateTouchesLabel();
         return true;
     case PuzzleRound::Tap::Touched:
         updateTouchesLabel();

@@ -72,6 +72,9 @@ public:
 
     void menuButtonClicked(engine::Button* sender, engine::TouchPhase kind);
     void hintButtonClicked(engine::Button* sender, engine::TouchPhase kind);
+    // Starts the level again from its first touch, as the replay after a loss does; touches
+    // already spent on this try count it as an attempt.
+    void restartButtonClicked(engine::Button* sender, engine::TouchPhase kind);
 
     void update(float dt) override;
     void onSceneActivated() override;
@@ -97,6 +100,9 @@ public:
     engine::Label* getLevelLabel() const { return levelLabel; }
     engine::Label* getTouchesLabel() const { return touchesLabel; }
     engine::Button* getHintButton() const { return hintButton; }
+    engine::Button* getRestartButton() const { return restartButton; }
+    // The ZORB balance beside the touches left; it counts the coins of a win as they land.
+    engine::Label* getBalanceLabel() const { return balanceLabel; }
     WindowBackground* getWindowBackground() const { return windowBackground; }
     PuzzleWinWindow* getWinWindow() const { return winWindow; }
     PuzzleLostWindow* getPowerUpWindow() const { return powerUpWindow; }
@@ -120,6 +126,8 @@ protected:
     engine::Label* levelLabel = nullptr;
     engine::Label* touchesLabel = nullptr;
     engine::Button* hintButton = nullptr;
+    engine::Button* restartButton = nullptr;
+    engine::Label* balanceLabel = nullptr;
     WindowBackground* windowBackground = nullptr;
     PuzzleWinWindow* winWindow = nullptr;
     PuzzleLostWindow* powerUpWindow = nullptr;
@@ -127,4 +135,9 @@ protected:
 private:
     void buildTopBar();
     void frameBoard();
+    void updateBalanceLabel(float dt);
+
+    // The coins of the last win's reward and how long ago they set off.
+    int rewardCoins = 0;
+    float rewardFlightTime = 0;
 };

@@ -94,6 +94,7 @@ void PuzzleScene::useBomb() {
     }
     config.usedPowerUp(pack, level);
     round.armBomb();
+    updateTouchesLabel();
 }
 
 void PuzzleScene::useSkip() {

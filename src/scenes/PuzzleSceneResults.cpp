@@ -63,10 +63,14 @@ void appendMilestone(std::string& text, int pack, int level) {
                                        [level](int levelUp) { return levelUp > level; });
         const int distance = next - level;
         if (distance <= 10) {
-            appendLine(text, numbered(tr("%d before level-up"), distance));
+            appendLine(text, numbered(trCount("%d before level-up", "%d before level-up",
+                                              static_cast<unsigned long>(distance)),
+                                      distance));
         }
     } else if (text.empty() && level < lastLevel) {
-        appendLine(text, numbered(tr("%d before pack end"), lastLevel - level));
+        appendLine(text, numbered(trCount("%d before pack end", "%d before pack end",
+                                          static_cast<unsigned long>(lastLevel - level)),
+                                  lastLevel - level));
     }
 }
 
@@ -133,6 +137,8 @@ void PuzzleScene::showWinWindow(int attempts, int powerUps, int rewardCount,
     openWindow(*this, *winWindow, *windowBackground, this,
                {visibleSize.width / 2, visibleSize.height / 2});
     winWindow->display(pack, level, attempts, powerUps, rewardCount, rank, extraText);
+    rewardCoins = rewardCount;
+    rewardFlightTime = 0;
 }
 
 void PuzzleScene::closeWinWindow() {
@@ -148,7 +154,9 @@ void PuzzleScene::showPowerUpWindow(bool gameOver) {
                              config.getPuzzleStatus(pack, level) == levelOpen;
 
     powerUpWindow = PuzzleLostWindow::create();
-    powerUpWindow->setPowerUps(round.getOfferedHintStep(), true, round.canOfferBomb(), skipAllowed,
+    // A second bomb while one is armed would be paid for nothing.
+    powerUpWindow->setPowerUps(round.getOfferedHintStep(), true,
+                               round.canOfferBomb() && !round.isBombMode(), skipAllowed,
                                round.getPowerUpBaseCost());
     powerUpWindow->setGameoverMode(gameOver);
     openWindow(*this, *powerUpWindow, *windowBackground, this,

@@ -36,6 +36,9 @@ bool PuzzleTutorialScene::init() {
     if (!PuzzleScene::init()) {
         return false;
     }
+    // A demonstration has nothing to start again and nothing to spend.
+    restartButton->setVisible(false);
+    balanceLabel->setVisible(false);
     TutorialScriptWriter writer(script, *this, *this);
     writePuzzleTutorialScript(writer);
     return true;

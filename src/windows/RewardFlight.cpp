@@ -14,6 +14,8 @@ namespace {
 
 // One coin lands every this many seconds, each on a note of the chime.
 constexpr float rewardInterval = 0.3f;
+// How long a coin flies once it has appeared.
+constexpr float flightTime = 0.7f;
 constexpr std::array<const char*, 3> chimeNotes = {
     "medias/sounds/glass_c4.ogg", "medias/sounds/glass_e4.ogg", "medias/sounds/glass_a5.ogg"};
 
@@ -31,19 +33,27 @@ void launchRewardFlight(engine::Node* screen, int rewardCount) {
         icon->setScale(3);
         icon->setOpacity(0);
         screen->addChild(icon, 999999);
-        const float delay = rewardInterval + rewardInterval * static_cast<float>(i);
+        const float delay = rewardInterval * static_cast<float>(i + 1);
         icon->runAction(engine::Sequence::create({
             engine::DelayTime::create(delay),
             engine::Spawn::create({
                 engine::FadeIn::create(0.3f),
-                engine::EaseIn::create(engine::ScaleTo::create(0.7f, 0.5f), 0.5f),
-                engine::RotateBy::create(0.7f, 360),
-                engine::MoveTo::create(0.7f, corner),
+                engine::EaseIn::create(engine::ScaleTo::create(flightTime, 0.5f), 0.5f),
+                engine::RotateBy::create(flightTime, 360),
+                engine::MoveTo::create(flightTime, corner),
             }),
             engine::FadeOut::create(0.2f),
             engine::RemoveSelf::create(),
         }));
     }
+}
+
+int rewardCoinsInFlight(int rewardCount, float seconds) {
+    int flying = 0;
+    for (int i = 0; i < rewardCount; ++i) {
+        flying += seconds < rewardInterval * static_cast<float>(i + 1) + flightTime ? 1 : 0;
+    }
+    return flying;
 }
 
 void scheduleRewardChime(engine::Node& window, const std::string& key, int rewardCount,

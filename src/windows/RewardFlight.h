@@ -15,6 +15,9 @@ class Node;
 // closes first. Without a screen nothing flies.
 void launchRewardFlight(engine::Node* screen, int rewardCount);
 
+// How many of the coins launched that many seconds ago have not landed yet.
+int rewardCoinsInFlight(int rewardCount, float seconds);
+
 // Has the window play its chime once for every coin, 0.3 s apart, the first 0.3 s from now.
 void scheduleRewardChime(engine::Node& window, const std::string& key, int rewardCount,
                          std::function<void()> playSound);

@@ -202,9 +202,10 @@ TEST(Catalogues, NumberedTextsFitTheBuffersTheyAreFormattedInto) {
     const std::vector<Formatted> formatted{
         {"Pack %d unlocked!", 32, 16},
         {"Pack %d finished!", 32, 16},
-        {"%d before level-up", 32, 10},
-        {"%d before pack end", 32, 9},
-        {"%d touches left", 64, 999},
+        {std::string("%d before level-up\0%d before level-up", 37), 32, 10},
+        {std::string("%d before pack end\0%d before pack end", 37), 32, 9},
+        {std::string("%d touch left\0%d touches left", 29), 64, 999},
+        {"Touch a spot to place the bomb", 64, 0},
         {"Level %d", 64, 1600},
         {"Pack %d", 64, 16},
         {"Player %d", 64, 4},

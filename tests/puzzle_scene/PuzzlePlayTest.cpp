@@ -220,7 +220,8 @@ TEST_F(PuzzlePlayTest, BackKeyAndMenuButtonLeaveTheLevelAndTheBannerGoes) {
     engine::Button* menu = nullptr;
     for (engine::Node* child : again.getTopBar()->getChildren()) {
         auto* button = dynamic_cast<engine::Button*>(child);
-        if (button != nullptr && button != again.getHintButton()) {
+        if (button != nullptr && button != again.getHintButton() &&
+            button != again.getRestartButton()) {
             menu = button;
         }
     }

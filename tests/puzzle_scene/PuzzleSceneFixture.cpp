@@ -56,7 +56,7 @@ void appendWord(std::string& bytes, std::int32_t value) {
 std::vector<unsigned char> PackFiles::readWhole(const std::string& name) const {
     const auto found = files.find(name);
     if (found == files.end()) {
-        return {};
+        return readGameCatalogue(name);
     }
     return {found->second.begin(), found->second.end()};
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "fakes/FakeServiceLayers.h"
 #include "ScreenFixture.h"
 #include "common/ResourceFiles.h"
 #include "engine/core/Geometry.h"
+#include "fakes/FakeServiceLayers.h"
 #include "model/BoardTypes.h"
 #include "services/ConfigManager.h"
 
@@ -34,7 +34,8 @@ struct TestLevel {
     std::vector<Position> solution;
 };
 
-// The packs of the game, held in memory and read through the resource lookup.
+// The packs of the game, held in memory and read through the resource lookup, beside the game's
+// own translation catalogues.
 class PackFiles : public ResourceFiles {
 public:
     std::vector<unsigned char> readWhole(const std::string& name) const override;

@@ -10,7 +10,6 @@
 #include "puzzle/Puzzle.h"
 #include "puzzle/SolverState.h"
 #include "scenes/TutorialActionList.h"
-#include "services/FileStore.h"
 #include "views/BoardViewFactory.h"
 
 #include <sstream>
@@ -33,7 +32,7 @@ FirstPack::FirstPack() {
 std::vector<unsigned char> FirstPack::readWhole(const std::string& name) const {
     const auto found = files.find(name);
     if (found == files.end()) {
-        return FileStore::readWhole(std::string(QUILLORA_RESOURCES_DIR) + "/" + name);
+        return readGameCatalogue(name);
     }
     return {found->second.begin(), found->second.end()};
 }

@@ -20,8 +20,8 @@ class Scene;
 class Grid;
 class TutorialActionList;
 
-// The game's first pack in memory, with one level: a single cell that one touch bursts. Every
-// other file is the game's own.
+// The game's first pack in memory, with one level: a single cell that one touch bursts; beside
+// it, the game's own translation catalogues.
 class FirstPack : public ResourceFiles {
 public:
     FirstPack();

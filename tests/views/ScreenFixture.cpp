@@ -7,6 +7,7 @@
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/media/nodes/Sprite.h"
 #include "services/ConfigManager.h"
+#include "services/FileStore.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +32,13 @@ engine::FrameImage captureRunningScreen(const std::string& fileName) {
         });
     EXPECT_TRUE(image.saveAsPng(fileName));
     return image;
+}
+
+std::vector<unsigned char> readGameCatalogue(const std::string& name) {
+    if (name.rfind("data/locale/", 0) != 0) {
+        return {};
+    }
+    return FileStore::readWhole(std::string(QUILLORA_RESOURCES_DIR) + "/" + name);
 }
 
 void loadScreenResources() {

@@ -42,6 +42,10 @@ public:
 // folder the test runs in, for a look.
 engine::FrameImage captureRunningScreen(const std::string& fileName);
 
+// The bytes of one of the game's own translation catalogues ("data/locale/fr.mo"), which a
+// test's own file lookup passes on to; nothing for any other name.
+std::vector<unsigned char> readGameCatalogue(const std::string& name);
+
 // Points the file lookup at the game's resources and loads its three sprite sheets, as every
 // screen test needs once.
 void loadScreenResources();
