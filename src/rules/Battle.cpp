@@ -52,31 +52,43 @@ Battle::Verdict Battle::judge(const Grid& board) {
         return Verdict::Running;
     }
     for (std::size_t seat = 0; seat < seats.size(); ++seat) {
-        seats[seat].atomCount = board.getNumberOfPlayerAtoms(static_cast<int>(seat));
+        Seat& state = seats[seat];
+        state.atomCount = board.getNumberOfPlayerAtoms(static_cast<int>(seat));
+        // A player who has played is out exactly while holding nothing, so one whose cells come
+        // back is in play again. The mover's shots may be all that is left of them while the
+        // reaction runs: they are out only once it has settled.
+        const bool moverInFlight = !still && static_cast<int>(seat) == currentPlayer;
+        if (state.hasPlayed && !moverInFlight) {
+            state.eliminated = state.atomCount == 0;
+        }
     }
     winner = -1;
-    for (std::size_t seat = 0; seat < seats.size(); ++seat) {
-        Seat& state = seats[seat];
-        if (state.eliminated) {
-            continue;
+    for (int seat = 0; seat < seatCount; ++seat) {
+        const Seat& state = seats[static_cast<std::size_t>(seat)];
+        if (!state.eliminated && state.atomCount > 1 && holdsAlone(seat)) {
+            winner = seat;
         }
-        bool othersHaveNothing = true;
-        for (std::size_t other = 0; other < seats.size(); ++other) {
-            if (other != seat && !seats[other].eliminated && seats[other].atomCount > 0) {
-                othersHaveNothing = false;
-            }
-        }
-        if (state.atomCount > 1 && othersHaveNothing) {
-            winner = static_cast<int>(seat);
-        }
-        if (state.atomCount == 0 && state.hasPlayed) {
-            state.eliminated = true;
-        }
+    }
+    // Every shot of a running reaction is the mover's: once nobody else holds a cell, nothing can
+    // give anyone else one back, and a reaction that never settles would otherwise never end,
+    // whether the mover holds many cells, one or, between bursts, none.
+    if (winner < 0 && !still && holdsAlone(currentPlayer)) {
+        winner = currentPlayer;
     }
     if (winner >= 0) {
         return Verdict::Won;
     }
     return still ? Verdict::NextTurn : Verdict::Running;
+}
+
+bool Battle::holdsAlone(int seat) const {
+    for (int other = 0; other < seatCount; ++other) {
+        const Seat& state = seats[static_cast<std::size_t>(other)];
+        if (other != seat && !state.eliminated && state.atomCount > 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Battle::nextPlayer() {

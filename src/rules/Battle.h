@@ -9,9 +9,10 @@ class Grid;
 // The rules of one battle. Up to four seats take turns on a board; a move is a new cell on an
 // empty position or a touch on one of the mover's own cells. Once the move's chain reaction has
 // settled, or while it runs after more than 25 bursts, every seat's cells are counted: a player
-// who has played and holds none is out, and a player holding more than one cell while nobody
-// else holds any wins. The board is the caller's, who steps it and asks for a judgement after
-// every step.
+// who has played is out while holding none, and a player holding more than one cell while
+// nobody else holds any wins. A running reaction also ends the battle for the mover as soon as
+// nobody else holds a cell. The board is the caller's, who steps it and asks for a judgement
+// after every step.
 class Battle {
 public:
     static constexpr int seatCount = 4;
@@ -41,7 +42,7 @@ public:
     // Every seat a person who has not played, seat 0 to move, no winner.
     Battle() = default;
 
-    // Sets a seat up before the battle's first move; a seat outside 0..3 is ignored.
+    // Sets a seat up, before the battle's first move; a seat outside 0..3 is ignored.
     void setSeat(int seat, const Seat& setup);
 
     // The player may move there: a position on the board, empty or holding a live cell of theirs.
@@ -61,6 +62,9 @@ public:
     const Seat& getSeat(int seat) const;
 
 private:
+    // No seat in play but this one holds a cell.
+    bool holdsAlone(int seat) const;
+
     std::array<Seat, seatCount> seats{};
     int currentPlayer = 0;
     int winner = -1;

@@ -1,5 +1,6 @@
 #include "ConfigManagerFixture.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -65,4 +66,40 @@ TEST_F(ConfigManagerTest, SelectingABoardIsNeitherCheckedNorSaved) {
     config->unlockBattleGrid(12);
     EXPECT_TRUE(analytics.dispatched.empty());
     EXPECT_FALSE(saveFileExists());
+}
+
+// A chain reaction that never settles reaches every open cell it can get to, and so ends the
+// battle only when the walls leave no cell out of its reach: each board is one open region.
+TEST_F(ConfigManagerTest, EveryOpenCellOfABattleBoardCanBeReachedFromEveryOther) {
+    for (int i = 0; i < config->getBattleGridNbr(); ++i) {
+        const Grid& grid = *config->getBattleGrid(i);
+        const Position size = grid.getSize();
+        const auto open = [&grid](const Position& p) {
+            return grid.containsGridPos(p) && grid.getAtomAtGridPos(p) == nullptr;
+        };
+        std::vector<Position> unvisited;
+        for (int x = 0; x < size.x; ++x) {
+            for (int y = 0; y < size.y; ++y) {
+                if (open({x, y})) {
+                    unvisited.push_back({x, y});
+                }
+            }
+        }
+        const std::size_t openCells = unvisited.size();
+        ASSERT_GT(openCells, 0u) << "board " << i;
+        std::vector<Position> reached = {unvisited.back()};
+        unvisited.pop_back();
+        for (std::size_t next = 0; next < reached.size(); ++next) {
+            const Position p = reached[next];
+            for (const Position q : {Position{p.x + 1, p.y}, Position{p.x - 1, p.y},
+                                     Position{p.x, p.y + 1}, Position{p.x, p.y - 1}}) {
+                const auto found = std::find(unvisited.begin(), unvisited.end(), q);
+                if (found != unvisited.end()) {
+                    reached.push_back(q);
+                    unvisited.erase(found);
+                }
+            }
+        }
+        EXPECT_EQ(reached.size(), openCells) << "board " << i;
+    }
 }
