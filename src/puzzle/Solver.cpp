@@ -1,7 +1,6 @@
 #include "puzzle/Solver.h"
 
 #include "model/Grid.h"
-#include "model/LivingAtom.h"
 #include "puzzle/SolverBoardCode.h"
 #include "puzzle/SolverCrew.h"
 #include "puzzle/SolverSearch.h"
@@ -9,21 +8,6 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
-
-namespace {
-// A touch that leaves its atom alive takes one life and sets nothing off: the board stays
-// still and unsolved.
-bool survivesTouch(const Atom& atom) {
-    switch (atom.getType()) {
-    case AtomType::Normal:
-    case AtomType::Electric:
-    case AtomType::Player:
-        return static_cast<const LivingAtom&>(atom).getLife() > 1;
-    default:
-        return false;
-    }
-}
-} // namespace
 
 int difficultyOf(const Solver::DepthStat& stats) {
     if (stats.chained <= 0) {
@@ -156,7 +140,7 @@ bool Solver::solveDFS(const Grid* grid, int limit) {
             }
             stateCount += 1;
             if (quick && depth >= maxDepth) {
-                if (survivesTouch(*atom)) {
+                if (SolverSearch::survivesTouch(*atom)) {
                     depthStats[static_cast<std::size_t>(depth)].tried += 1;
                     continue;
                 }

@@ -5,19 +5,6 @@
 #include "puzzle/SolverMemo.h"
 
 namespace {
-// A touch that leaves its atom alive takes one life and sets nothing off: the board stays
-// still and unsolved.
-bool survivesTouch(const Atom& atom) {
-    switch (atom.getType()) {
-    case AtomType::Normal:
-    case AtomType::Electric:
-    case AtomType::Player:
-        return static_cast<const LivingAtom&>(atom).getLife() > 1;
-    default:
-        return false;
-    }
-}
-
 struct Played {
     bool solved;
     bool chained;
@@ -48,6 +35,17 @@ SolverLine oneTouch(SolverTouch touch, std::int32_t chain) {
     return line;
 }
 } // namespace
+
+bool SolverSearch::survivesTouch(const Atom& atom) {
+    switch (atom.getType()) {
+    case AtomType::Normal:
+    case AtomType::Electric:
+    case AtomType::Player:
+        return static_cast<const LivingAtom&>(atom).getLife() > 1;
+    default:
+        return false;
+    }
+}
 
 SolverSearch::SolverSearch(SolverMemo* memo) : memo(memo), scratch(std::make_unique<Grid>()) {}
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class Atom;
 class Grid;
 class SolverMemo;
 
@@ -21,6 +22,10 @@ public:
     SolverSearch(const SolverSearch&) = delete;
     SolverSearch& operator=(const SolverSearch&) = delete;
     ~SolverSearch();
+
+    // A touch that leaves its atom alive takes one life and sets nothing off: the board stays
+    // still and unsolved.
+    static bool survivesTouch(const Atom& atom);
 
     // The touches below board (still, not solved), at most remaining of them (1 to
     // deepestRemembered). The board must have at most 256 columns and rows.
