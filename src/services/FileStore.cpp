@@ -40,9 +40,15 @@ void syncDirectory(const std::string& path) {
     }
 }
 
+FileStore::KeepFolder keepFolder = nullptr;
+
 } // namespace
 
 namespace FileStore {
+
+void setKeepFolder(KeepFolder keep) {
+    keepFolder = keep;
+}
 
 std::vector<unsigned char> readWhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -65,6 +71,9 @@ bool replaceWhole(const std::string& path, std::span<const unsigned char> bytes)
         return false;
     }
     syncDirectory(path);
+    if (keepFolder != nullptr) {
+        keepFolder();
+    }
     return true;
 }
 

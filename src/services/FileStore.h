@@ -16,4 +16,10 @@ std::vector<unsigned char> readWhole(const std::string& path);
 // any step fails; the old file is then left as it was.
 bool replaceWhole(const std::string& path, std::span<const unsigned char> bytes);
 
+// Where the disk alone does not keep a file (a browser page keeps its files in IndexedDB), what
+// writes the folder on: called after every file replaceWhole put in place, before it returns.
+// Null, the default, does nothing more.
+using KeepFolder = void (*)();
+void setKeepFolder(KeepFolder keep);
+
 } // namespace FileStore

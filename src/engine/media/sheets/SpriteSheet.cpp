@@ -2,8 +2,11 @@
 
 #include "engine/media/sheets/PropertyList.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace engine {
 
@@ -11,6 +14,23 @@ namespace {
 
 // Coordinates past this are a broken file, whatever the page size.
 constexpr double largestCoordinate = 1 << 20;
+
+// The number at the start of [begin, end) and where it stops. The browser build's standard
+// library reads no floating-point numbers with from_chars; strtod reads a bounded copy there.
+std::from_chars_result readNumber(const char* begin, const char* end, double& number) {
+#if defined(__cpp_lib_to_chars)
+    return std::from_chars(begin, end, number);
+#else
+    constexpr std::ptrdiff_t longestNumber = 64;
+    const std::string copy(begin, begin + std::min(end - begin, longestNumber));
+    char* stop = nullptr;
+    number = std::strtod(copy.c_str(), &stop);
+    if (stop == copy.c_str()) {
+        return {begin, std::errc::invalid_argument};
+    }
+    return {begin + (stop - copy.c_str()), std::errc()};
+#endif
+}
 
 // The numbers of a text such as "{{1,2},{3,4}}", in order; nothing when there are not exactly
 // `count` finite numbers of sane size.
@@ -29,7 +49,7 @@ std::optional<std::vector<double>> numbersOf(std::string_view text, std::size_t 
         if (c == '+' && i + 1 < text.size()) {
             ++begin;
         }
-        const auto [last, error] = std::from_chars(begin, end, number);
+        const auto [last, error] = readNumber(begin, end, number);
         if (error != std::errc() || !std::isfinite(number) ||
             std::fabs(number) > largestCoordinate) {
             return std::nullopt;
