@@ -56,6 +56,9 @@ void animationFrame() {
             emscripten_cancel_main_loop();
             return;
         }
+        // A renderer made without vertical sync turns the browser's loop to timeouts as fast
+        // as they come; the game's frames follow the display's animation frames.
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
         emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibilityChanged);
     }
     const double now = emscripten_get_now() / 1000;
