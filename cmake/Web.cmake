@@ -18,10 +18,10 @@ endforeach()
 set_target_properties(SDL2_image::SDL2_image SDL2_mixer::SDL2_mixer PROPERTIES
                       INTERFACE_LINK_LIBRARIES SDL2::SDL2)
 
-# The page preloads the resources into its own file system at /resources, where the game
-# looks for them; the source folder is what is packed.
-set(QUILLORA_RESOURCES_PACKED ${QUILLORA_RESOURCES_DIR})
-set(QUILLORA_RESOURCES_DIR /resources)
+# The page preloads the resources into its own file system where an installed game keeps them
+# beside its program, whose folder in a page is the root: the game finds them as installed.
+cmake_path(ABSOLUTE_PATH QUILLORA_RESOURCES_FROM_PROGRAM BASE_DIRECTORY / NORMALIZE
+           OUTPUT_VARIABLE QUILLORA_PAGE_RESOURCES_DIR)
 
 # emcc's JavaScript passes need acorn, which Debian installs among its own node modules; a
 # node from elsewhere does not look there by itself.

@@ -68,15 +68,21 @@ export function launchBrowser(chromium, profile) {
 // Runs in the page before its scripts. After every animation frame in which the game drew, it
 // answers the pixel reads asked for (the drawing buffer is whole only then) and, while frames
 // are measured, times the frame with its drawing finished (a one-pixel read waits for it).
-// It also records the peak of the sound the game's mixer puts out, and counts draw calls.
+// It also records the peak of the sound the game's mixer puts out, counts draw calls and the
+// frames drawn, and can make the browser's storage slow to finish its writes.
 function watchPage() {
   const watch = {
     reads: [],
     measuring: false,
     frameTimes: [],
     draws: 0,
+    frames: 0,
     soundPeak: 0,
     audio: null,
+    // Milliseconds by which every write to IndexedDB is late; the frames drawn while each
+    // late write was on its way.
+    slowStorage: 0,
+    storageWrites: [],
   };
   window.quilloraWatch = watch;
   const pixel = new Uint8Array(4);
@@ -105,6 +111,7 @@ function watchPage() {
       if (!gl || watch.draws === drawsBefore) {
         return;
       }
+      watch.frames += 1;
       if (watch.measuring) {
         gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
         watch.frameTimes.push(performance.now() - start);
@@ -118,6 +125,28 @@ function watchPage() {
                        canvasHeight: gl.drawingBufferHeight, pixels: Array.from(pixels) });
       }
     });
+  const transaction = IDBDatabase.prototype.transaction;
+  const completion = Object.getOwnPropertyDescriptor(IDBTransaction.prototype, "oncomplete");
+  IDBDatabase.prototype.transaction = function (stores, mode, ...rest) {
+    const writing = transaction.call(this, stores, mode, ...rest);
+    const delay = watch.slowStorage;
+    if (mode === "readwrite" && delay > 0) {
+      const write = { framesAtStart: watch.frames, framesDrawn: null };
+      watch.storageWrites.push(write);
+      Object.defineProperty(writing, "oncomplete", {
+        set(complete) {
+          completion.set.call(writing, (event) => setTimeout(() => {
+            write.framesDrawn = watch.frames - write.framesAtStart;
+            complete(event);
+          }, delay));
+        },
+        get() {
+          return completion.get.call(writing);
+        },
+      });
+    }
+    return writing;
+  };
   // Headless chromium lets any page play sound; a phone's browser does not before a touch. The
   // page is held to the phone's rule: sound made before a gesture waits suspended, and only a
   // gesture that counts (a touch's end, a click, a key) lets it resume.
@@ -306,6 +335,15 @@ export class GamePage {
         sound: watch.audio ? watch.audio.state : "none",
       };
     });
+  }
+
+  // Makes IndexedDB finish its writes late by the milliseconds (0: as it comes), and gives the
+  // frames drawn while each write so far was on its way.
+  async slowStorage(milliseconds) {
+    return this.run((milliseconds) => {
+      window.quilloraWatch.slowStorage = milliseconds;
+      return window.quilloraWatch.storageWrites;
+    }, milliseconds);
   }
 
   async measureFrames(on) {

@@ -1,11 +1,14 @@
 // Plays Quillora's page in a real browser as a new player on a phone would: waits for the main
 // menu, goes Puzzle → the first pack → level 1, plays the level's recorded touches on its cells,
-// sees the win window, reloads the page and sees level 1 solved. On the way it checks that
-// sound starts with the first touch, whose click is heard; that the back gesture and Escape are
-// the back key; that a hidden page draws nothing; and that a landscape viewport shows the
-// portrait picture between bars. Any error in the console fails it. A screenshot of every step
-// goes to the shots folder; the figures (transfer size, load time, frame times) to the output.
-//   node plays-level-one.mjs --page DIR --chromium PATH --tools QUILLORA_TOOLS --level PACK:INDEX
+// sees the win window, reloads the page and sees level 1 solved; every save on the way reaches
+// the browser's storage before the game draws on. Then it wins level 2 while the
+// browser's storage refuses every write, and sees after a reload that the game went on and the
+// progress kept is level 1's, whole. On the way it checks that sound starts with the first
+// touch, whose click is heard; that the back gesture and Escape are the back key; that a hidden
+// page draws nothing; and that a landscape viewport shows the portrait picture between bars.
+// Any error in the console fails it. A screenshot of every step goes to the shots folder; the
+// figures (transfer size, load time, frame times) to the output.
+//   node plays-level-one.mjs --page DIR --chromium PATH --tools QUILLORA_TOOLS --pack FIRST_PACK
 //                            --shots DIR
 
 import { execFileSync } from "node:child_process";
@@ -20,11 +23,11 @@ const { values: options } = parseArgs({
     page: { type: "string" },
     chromium: { type: "string" },
     tools: { type: "string" },
-    level: { type: "string" },
+    pack: { type: "string" },
     shots: { type: "string" },
   },
 });
-for (const name of ["page", "chromium", "tools", "level", "shots"]) {
+for (const name of ["page", "chromium", "tools", "pack", "shots"]) {
   if (!options[name]) {
     console.error(`plays-level-one: --${name} is missing`);
     process.exit(2);
@@ -47,7 +50,6 @@ function recordedLevel(tools, level) {
 const white = (r, g, b) => r > 200 && g > 200 && b > 200;
 const green = (r, g, b) => g > 120 && g > r + 40 && g > b + 20;
 const bright = (r, g, b) => r + g + b > 450;
-const black = (r, g, b) => r + g + b < 8;
 
 const viewport = {
   width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
@@ -71,7 +73,9 @@ const screens = {
     (await game.shareOf(120, 245, 100, 32, white)) > 0.08 &&
     !(await screens.tutorialQuestion(game)),
   levelList: async (game) => (await game.shareOf(75, 143, 100, 26, white)) > 0.08,
-  levelOneSolved: async (game) => (await game.shareOf(22, 140, 36, 32, green)) > 0.05,
+  // The level's icon in the list: a tick when solved.
+  solved: async (game, level) =>
+    (await game.shareOf(22, 140 + 60 * level, 36, 32, green)) > 0.05,
   winWindow: async (game) =>
     (await game.shareOf(480, game.designHeight / 2 + 145, 40, 40, green)) > 0.2,
 };
@@ -88,9 +92,38 @@ function cellPoint(game, level, [x, y]) {
   return [320 + (15 * x - centre[0]) * zoom, height - up];
 }
 
+// Opens the level from its list and plays its recorded touches: each waits for the chain of
+// the one before to play out. Resolves to the frame times from the first touch to the win.
+async function playLevel(game, level, index) {
+  await game.click(320, 156 + 60 * index);
+  const firstCell = cellPoint(game, level, level.touches[0]);
+  await game.waitFor(`the board of level ${index + 1}`, async () =>
+    (await game.shareOf(firstCell[0] - 15, firstCell[1] - 15, 30, 30, bright)) > 0.2);
+  await shot(game, `level-${index + 1}`);
+  await game.measureFrames(true);
+  for (const [touch, cell] of level.touches.entries()) {
+    if (touch > 0) {
+      await new Promise((resolve) => setTimeout(resolve, 3000));
+    }
+    await game.click(...cellPoint(game, level, cell));
+  }
+  await game.waitFor(`the win window of level ${index + 1}`, () => screens.winWindow(game));
+  const frames = medianAndP99(await game.measureFrames(false));
+  await shot(game, `win-window-${index + 1}`);
+  return frames;
+}
+
+async function openFirstPack(game) {
+  await game.click(320, 420);
+  await game.waitFor("the pack list", () => screens.packList(game));
+  await game.click(320, 261);
+  await game.waitFor("the level list", () => screens.levelList(game));
+}
+
 async function main() {
+  fs.rmSync(options.shots, { recursive: true, force: true });
   fs.mkdirSync(options.shots, { recursive: true });
-  const level = recordedLevel(options.tools, options.level);
+  const levels = [0, 1].map((index) => recordedLevel(options.tools, `${options.pack}:${index}`));
   const folder = path.resolve(options.page);
   const size = transferSize(folder);
   const { server, url } = await servePage(folder);
@@ -110,6 +143,9 @@ async function main() {
     if (silent.sound !== "suspended" || silent.soundPeak !== 0) {
       throw new Error(`sound before any touch: ${JSON.stringify(silent)}`);
     }
+    // Every save is in IndexedDB before the game goes on: with the storage slow to write, the
+    // game draws no frame past the one that saved until the write is done.
+    await game.slowStorage(1000);
 
     // The first touch, a finger's: it starts the sound, and its click is heard.
     await game.tap(320, 420);
@@ -125,28 +161,16 @@ async function main() {
     await shot(game, "pack-list");
     await game.click(320, 261);
     await game.waitFor("the level list", () => screens.levelList(game));
-    if (await screens.levelOneSolved(game)) {
+    if (await screens.solved(game, 0)) {
       throw new Error("level 1 is solved before it was played");
     }
     await shot(game, "level-list");
-
-    await game.click(320, 156);
-    const firstCell = cellPoint(game, level, level.touches[0]);
-    await game.waitFor("level 1's board", async () =>
-      (await game.shareOf(firstCell[0] - 15, firstCell[1] - 15, 30, 30, bright)) > 0.2);
-    await shot(game, "level-1");
-
-    // The recorded touches: each waits for the chain of the one before to play out.
-    await game.measureFrames(true);
-    for (const [index, touch] of level.touches.entries()) {
-      if (index > 0) {
-        await new Promise((resolve) => setTimeout(resolve, 3000));
-      }
-      await game.click(...cellPoint(game, level, touch));
+    figures.chainFrames = await playLevel(game, levels[0], 0);
+    const writes = await game.slowStorage(0);
+    const early = writes.filter((write) => write.framesDrawn === null || write.framesDrawn > 1);
+    if (writes.length < 2 || early.length > 0) {
+      throw new Error(`the game went on before its saves were kept: ${JSON.stringify(writes)}`);
     }
-    await game.waitFor("the win window", () => screens.winWindow(game));
-    figures.chainFrames = medianAndP99(await game.measureFrames(false));
-    await shot(game, "win-window");
 
     // Hidden, the page draws nothing; shown again, the game goes on.
     await game.setHidden(true);
@@ -172,11 +196,26 @@ async function main() {
     await game.waitFor("the main menu after going back", () => screens.mainMenu(game));
     await game.click(320, 420);
     await game.waitFor("the pack list", () => screens.packList(game));
-
     await game.click(320, 261);
     await game.waitFor("level 1 solved in the level list", async () =>
-      (await screens.levelList(game)) && screens.levelOneSolved(game));
+      (await screens.levelList(game)) && screens.solved(game, 0));
     await shot(game, "level-1-solved");
+
+    // The browser's storage refuses every write from now on: level 2 is won all the same.
+    await game.run(() => {
+      IDBObjectStore.prototype.put = () => {
+        throw new DOMException("the disk is full", "QuotaExceededError");
+      };
+    });
+    await playLevel(game, levels[1], 1);
+    await game.page.reload();
+    await game.waitFor("the main menu after the refused save", () => screens.mainMenu(game));
+    await openFirstPack(game);
+    await game.waitFor("level 1 still solved", () => screens.solved(game, 0));
+    if (await screens.solved(game, 1)) {
+      throw new Error("level 2 shows solved though its save was refused");
+    }
+    await shot(game, "level-2-not-kept");
 
     // Escape is the back key too.
     await game.page.keyboard.press("Escape");
