@@ -6,8 +6,11 @@
 DesktopPlatform::DesktopPlatform(int argc, const char* const* argv, const std::string& writablePath,
                                  const MonotonicClock* clock)
     : language(argc, argv), clock(clock != nullptr ? *clock : steadyClock), advertising(overlays),
-      analytics(writablePath), social(overlays), rating(overlays, writablePath),
-      screenCapture(overlays), writablePath(writablePath) {
+#ifndef __EMSCRIPTEN__
+      analytics(writablePath),
+#endif
+      social(overlays), rating(overlays, writablePath), screenCapture(overlays),
+      writablePath(writablePath) {
     setResourceFiles(&files);
     SoundManager::getSingletonPtr()->setAudioEngine(&audio);
     ConfigManager::setPlatform(configPlatform());

@@ -10,6 +10,7 @@
 #include "platform/MixerAudio.h"
 #include "platform/ScreenOverlays.h"
 #include "services/ConfigPlatform.h"
+#include "services/ConsoleAnalytics.h"
 #include "services/JsonLinesAnalytics.h"
 #include "services/MonotonicClock.h"
 
@@ -37,7 +38,13 @@ public:
     SteadyClock steadyClock;
     const MonotonicClock& clock;
     HouseAdvertising advertising;
+    // The analytics hits go to a file in the writable directory; a browser page has them in
+    // its console instead.
+#ifdef __EMSCRIPTEN__
+    ConsoleAnalytics analytics;
+#else
     JsonLinesAnalytics analytics;
+#endif
     DesktopSocial social;
     DesktopRatingPrompt rating;
     EngineScreenCapture screenCapture;

@@ -57,16 +57,25 @@ std::string JsonLinesAnalytics::utcNow() {
     return text;
 }
 
+std::string JsonLinesAnalytics::screenLine(const std::string& time, const std::string& name) {
+    return "{\"time\":" + quoted(time) + ",\"hit\":\"screen\",\"name\":" + quoted(name) + "}";
+}
+
+std::string JsonLinesAnalytics::eventLine(const std::string& time, const std::string& category,
+                                          const std::string& action, const std::string& label,
+                                          int value) {
+    return "{\"time\":" + quoted(time) + ",\"hit\":\"event\",\"category\":" + quoted(category) +
+           ",\"action\":" + quoted(action) + ",\"label\":" + quoted(label) +
+           ",\"value\":" + std::to_string(value) + "}";
+}
+
 void JsonLinesAnalytics::sendScreen(const std::string& name) {
-    queued.push_back("{\"time\":" + quoted(now()) + ",\"hit\":\"screen\",\"name\":" + quoted(name) +
-                     "}");
+    queued.push_back(screenLine(now(), name));
 }
 
 void JsonLinesAnalytics::sendEvent(const std::string& category, const std::string& action,
                                    const std::string& label, int value) {
-    queued.push_back("{\"time\":" + quoted(now()) + ",\"hit\":\"event\",\"category\":" +
-                     quoted(category) + ",\"action\":" + quoted(action) +
-                     ",\"label\":" + quoted(label) + ",\"value\":" + std::to_string(value) + "}");
+    queued.push_back(eventLine(now(), category, action, label, value));
 }
 
 void JsonLinesAnalytics::dispatch() {

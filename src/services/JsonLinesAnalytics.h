@@ -25,6 +25,10 @@ public:
     void dispatch() override;
 
     static std::string utcNow();
+    // The JSON line of a hit sent at the time, without its line end.
+    static std::string screenLine(const std::string& time, const std::string& name);
+    static std::string eventLine(const std::string& time, const std::string& category,
+                                 const std::string& action, const std::string& label, int value);
 
 private:
     std::string path;

@@ -193,9 +193,12 @@ export class GamePage {
     this.page = page;
     this.viewport = viewport;
     this.problems = [];
+    this.logged = [];
     page.on("console", (message) => {
       if (message.type() === "error") {
         this.problems.push(`console error: ${message.text()}`);
+      } else if (message.type() === "log") {
+        this.logged.push(message.text());
       }
     });
     page.on("pageerror", (error) => this.problems.push(`page error: ${error.message}`));
@@ -324,6 +327,17 @@ export class GamePage {
   async tap(x, y) {
     const point = await this.pagePoint(x, y);
     await this.page.touchscreen.tap(point.x, point.y);
+  }
+
+  // The analytics hits that the page wrote to its console so far.
+  analyticsHits() {
+    return this.logged.flatMap((line) => {
+      try {
+        return [JSON.parse(line)];
+      } catch {
+        return [];
+      }
+    });
   }
 
   async watched() {

@@ -5,7 +5,8 @@
 // browser's storage refuses every write, and sees after a reload that the game went on and the
 // progress kept is level 1's, whole. On the way it checks that sound starts with the first
 // touch, whose click is heard; that the back gesture and Escape are the back key; that a hidden
-// page draws nothing; and that a landscape viewport shows the portrait picture between bars.
+// page draws nothing; that the analytics hits reach the console; and that a landscape viewport
+// shows the portrait picture between bars.
 // Any error in the console fails it. A screenshot of every step goes to the shots folder; the
 // figures (transfer size, load time, frame times) to the output.
 //   node plays-level-one.mjs --page DIR --chromium PATH --tools QUILLORA_TOOLS --pack FIRST_PACK
@@ -159,6 +160,10 @@ async function main() {
     await game.click(201, game.designHeight / 2 + 85);
     await game.waitFor("the pack list", () => screens.packList(game));
     await shot(game, "pack-list");
+    // The analytics go to the console.
+    if (!game.analyticsHits().some((hit) => hit.hit === "screen" && hit.name === "PuzzlePackMenu")) {
+      throw new Error(`no screen hit of the pack list in the console: ${game.logged.join("\n")}`);
+    }
     await game.click(320, 261);
     await game.waitFor("the level list", () => screens.levelList(game));
     if (await screens.solved(game, 0)) {
