@@ -87,6 +87,16 @@ void BackgroundLayer::addCircle(const char* frame, int width, int height) {
     circle->runAction(engine::RepeatForever::create(engine::MoveTo::create(driftTime, drift)));
 }
 
+void BackgroundLayer::visit(engine::Renderer& renderer, const engine::Transform& parentWorld,
+                            const engine::Color4B& inherited) {
+    if (!isVisible()) {
+        return;
+    }
+    cache.draw(
+        renderer, engine::Director::getInstance().getVisibleSize(),
+        [&](engine::Renderer& target) { ColorLayer::visit(target, parentWorld, inherited); });
+}
+
 void BackgroundLayer::changeColor(const engine::Color3B& target, float duration) {
     if (target == color) {
         return;

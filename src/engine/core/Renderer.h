@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RefPtr.h"
 
 #include <span>
 #include <vector>
@@ -18,6 +19,7 @@ public:
 enum class BlendMode {
     Normal,   // source over, with the source's alpha
     Additive, // adds the source (times its alpha) to what is drawn: glows
+    Opaque,   // replaces what is drawn, alpha and all: pictures with nothing to see through
 };
 
 // One corner of a triangle: where it is in design units (y up, origin at the bottom-left of
@@ -44,6 +46,17 @@ public:
     virtual void drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                std::span<const int> indices, BlendMode blend) = 0;
 
+    // Pictures to draw into, for drawing kept from one frame to the next. A renderer that has
+    // none makes no target, and its callers draw straight to the output instead.
+    virtual RefPtr<Texture> createTarget(int pixelWidth, int pixelHeight);
+    // The size in pixels of what is drawn into now; none for a renderer without pixels.
+    virtual Size getPixelSize() const { return {}; }
+    // Sends the drawing into a target of this renderer until endTarget, the design area
+    // spanning the whole target and no clip in force; false (nothing changes) for another
+    // renderer's target. Targets nest.
+    bool beginTarget(const Texture& target);
+    void endTarget();
+
     // Restricts drawing to the rectangle (design units), within the enclosing clip if any.
     void pushClipRect(const Rect& rect);
     void popClipRect();
@@ -53,9 +66,14 @@ public:
 protected:
     // Called whenever the clip in force changes; null turns clipping off.
     virtual void applyClipRect(const Rect* rect) = 0;
+    // The backend's side of beginTarget and endTarget.
+    virtual bool startTarget(const Texture&) { return false; }
+    virtual void finishTarget() {}
 
 private:
     std::vector<Rect> clips;
+    // The clips of the outputs that targets were begun over, innermost last.
+    std::vector<std::vector<Rect>> coveredClips;
 };
 
 } // namespace engine

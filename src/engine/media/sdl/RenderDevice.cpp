@@ -33,7 +33,7 @@ RefPtr<Texture> textureFromSurface(RenderDeviceBackend& backend, SDL_Surface* su
 } // namespace
 
 RenderDeviceBackend::RenderDeviceBackend(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer(renderer), surface(surface), drawing(renderer, life.get()) {
+    : renderer(renderer), surface(surface), drawing(renderer, life) {
     SDL_GetRendererOutputSize(renderer, &pixelWidth, &pixelHeight);
     designArea = Size(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
     drawing.setMapping(designArea, pixelWidth, pixelHeight);

@@ -1,0 +1,109 @@
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/RecordingRenderer.h"
+#include "engine/core/RefPtr.h"
+#include "engine/media/DrawingCache.h"
+#include "engine/media/QuadDrawing.h"
+#include "engine/media/RenderDevice.h"
+#include "engine/media/nodes/Sprite.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+using engine::Color4B;
+using engine::RefPtr;
+
+namespace {
+
+const Color4B red(255, 0, 0, 255);
+const Color4B green(0, 255, 0, 255);
+const Color4B blue(0, 0, 255, 255);
+
+// A light scaled many times over the screen, from the far end of a wide sheet: the software
+// renderer's texel arithmetic overflowed for triangles that large and painted stripes of the
+// sheet's other pictures across the screen.
+TEST(SoftwareDrawing, AHugeTurnedPictureShowsOnlyItsOwnTexels) {
+    engine::HeadlessDriver driver;
+    engine::RenderDevice& device = engine::RenderDevice::getCurrent();
+    device.setDesignArea({640, 960});
+    std::vector<Color4B> sheet(640 * 64, red);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 384; x < 640; ++x) {
+            sheet[static_cast<std::size_t>(y) * 640 + x] = green;
+        }
+    }
+    const RefPtr<engine::Texture> texture = device.createTexture(640, 64, sheet);
+    const RefPtr<engine::Sprite> light(engine::Sprite::createWithSpriteFrame(
+        engine::SpriteFrame::create(texture.get(), engine::Rect(384, 0, 256, 64))));
+    light->setScale(10, 40);
+    light->setRotation(30);
+    light->setPosition(320, 480);
+
+    const engine::FrameImage image = device.captureFrame([&](engine::Renderer& renderer) {
+        light->visit(renderer, engine::Transform::identity(), Color4B());
+    });
+    ASSERT_EQ(image.width, 640);
+    int wrong = 0;
+    for (const Color4B& pixel : image.pixels) {
+        wrong += pixel == green ? 0 : 1;
+    }
+    EXPECT_EQ(wrong, 0) << "pixels not of the picture's own colour";
+}
+
+// The cache's picture of a full-screen fill in one colour, then another.
+class DrawingCacheTest : public ::testing::Test {
+protected:
+    engine::FrameImage drawFrame(Color4B fill) {
+        return device.captureFrame([&](engine::Renderer& renderer) {
+            cache.draw(renderer, {640, 960}, [fill](engine::Renderer& target) {
+                engine::drawQuad(target, nullptr, engine::Transform::identity(),
+                                 engine::Rect(0, 0, 640, 960), {}, fill, engine::BlendMode::Normal);
+            });
+        });
+    }
+
+    engine::HeadlessDriver driver;
+    engine::RenderDevice& device = engine::RenderDevice::getCurrent();
+    engine::DrawingCache cache{0.5f, 3};
+};
+
+TEST_F(DrawingCacheTest, DrawsItsPictureWholeFirstThenOneBandAFrameFromTheTop) {
+    device.setDesignArea({640, 960});
+    const auto bands = [](const engine::FrameImage& image) {
+        return std::vector<Color4B>{image.at(320, 100), image.at(320, 480), image.at(320, 860)};
+    };
+    using Bands = std::vector<Color4B>;
+    EXPECT_EQ(bands(drawFrame(red)), (Bands{red, red, red}));
+    EXPECT_EQ(bands(drawFrame(blue)), (Bands{blue, red, red}));
+    EXPECT_EQ(bands(drawFrame(blue)), (Bands{blue, blue, red}));
+    EXPECT_EQ(bands(drawFrame(blue)), (Bands{blue, blue, blue}));
+    EXPECT_EQ(bands(drawFrame(green)), (Bands{green, blue, blue})) << "and round again";
+}
+
+TEST_F(DrawingCacheTest, AnotherOutputSizeDrawsThePictureWholeAgain) {
+    device.setDesignArea({640, 960});
+    drawFrame(red);
+    drawFrame(red);
+    const std::unique_ptr<engine::RenderDevice> smaller =
+        engine::RenderDevice::createOffscreen(320, 480);
+    smaller->setDesignArea({640, 960});
+    const engine::FrameImage image = smaller->captureFrame([&](engine::Renderer& renderer) {
+        cache.draw(renderer, {640, 960}, [](engine::Renderer& target) {
+            engine::drawQuad(target, nullptr, engine::Transform::identity(),
+                             engine::Rect(0, 0, 640, 960), {}, blue, engine::BlendMode::Normal);
+        });
+    });
+    EXPECT_EQ(image.at(160, 50), blue);
+    EXPECT_EQ(image.at(160, 430), blue);
+}
+
+TEST_F(DrawingCacheTest, ARendererWithoutPicturesGetsTheDrawingItself) {
+    engine::RecordingRenderer renderer;
+    renderer.beginFrame();
+    int drawn = 0;
+    cache.draw(renderer, {640, 960}, [&drawn](engine::Renderer&) { ++drawn; });
+    renderer.endFrame();
+    EXPECT_EQ(drawn, 1);
+    EXPECT_TRUE(renderer.getDrawn().empty()) << "no picture to show";
+}
+
+} // namespace
