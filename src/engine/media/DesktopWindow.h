@@ -13,7 +13,7 @@ namespace engine {
 // the shape the window first had, never wider than the design's; a resized or wider window
 // shows it whole between bars. It makes its render
 // device the current one, feeds the director its input and runs the frame loop at the
-// director's frame interval.
+// director's frame interval, presenting in step with the display where the renderer can.
 class DesktopWindow {
 public:
     // Null when no display can be opened. A width or height of 0 picks a portrait window of

@@ -71,6 +71,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    // Presenting in step with the display, where the renderer can, draws no frame that the
+    // display never shows.
+    SDL_RenderSetVSync(renderer, 1);
     state->device =
         std::make_unique<RenderDevice>(std::make_unique<RenderDeviceBackend>(renderer, nullptr));
     keepGameArea(renderer, design);
