@@ -147,6 +147,10 @@ void MusicSoundManager::step() {
     notesThisStep = 0;
 }
 
+void MusicSoundManager::stepSilently() {
+    notesThisStep = notesPerStep;
+}
+
 bool MusicSoundManager::play(Instrument instrument, bool force) {
     const InstrumentData* data = find(instrument);
     if (data == nullptr || data->notes.empty()) {

@@ -55,6 +55,8 @@ public:
     void preload();
     // A new board step: two unforced notes may start again.
     void step();
+    // A board step in which no unforced note starts: the board plays on without a sound.
+    void stepSilently();
     // Starts a random note of the instrument. Unforced notes beyond two per step are dropped;
     // forced ones (the instrument picker's preview) always play and take no place. A note
     // muted by the sound setting still counts as started.

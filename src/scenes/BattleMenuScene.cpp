@@ -39,8 +39,6 @@ constexpr float previewPitch = 68;
 constexpr float tallestPreview = 680;
 constexpr float scrollDuration = 0.5f;
 
-const char* const aiLevelNames[] = {"Easy", "Medium", "Hard", "Expert"};
-
 engine::Button* createSeatButton(const char* name, float x) {
     engine::Button* button =
         engine::Button::create("icon_button_normal.png", "icon_button_pushed.png");
@@ -306,7 +304,7 @@ void BattleMenuScene::updatePlayerItem(engine::Node* entry) {
     if (type == ConfigManager::Human) {
         text = fillNumber(tr("Player %d"), seat + 1, 64);
     } else if (type == ConfigManager::Computer) {
-        text = tr(aiLevelNames[std::clamp<int>(config->getAILevel(seat), 0, 3)]);
+        text = aiLevelName(config->getAILevel(seat));
     }
     getEntryLabel(entry, "Label")->setString(text);
 

@@ -15,6 +15,7 @@
 #include "scenes/MenuEntries.h"
 #include "scenes/MenuHeader.h"
 #include "scenes/MenuScreen.h"
+#include "scenes/MenuTexts.h"
 #include "services/ConfigManager.h"
 #include "views/BoardAnimations.h"
 #include "views/GridView.h"
@@ -25,6 +26,7 @@
 namespace {
 
 constexpr int topBarTintTag = 0x6202;
+constexpr int lastMoveTag = 0x6203;
 
 } // namespace
 
@@ -133,13 +135,31 @@ void BattleScene::showBanner() {
 }
 
 void BattleScene::updatePlayerLabel() {
-    char text[64];
-    std::snprintf(text, sizeof text, tr("Player %d").c_str(), battle.getCurrentPlayer() + 1);
+    const int player = battle.getCurrentPlayer();
+    std::string text = fillNumber(tr("Player %d"), player + 1, 64);
+    // A computer seat says how strong it plays.
+    if (getPlayerState(player).isComputer) {
+        text += " · " + aiLevelName(getPlayerState(player).aiLevel);
+    }
     playerLabel->setString(text);
     topBar->stopActionByTag(topBarTintTag);
     engine::Action* tint = engine::TintTo::create(0.5f, playerColor(battle.getCurrentPlayer()));
     tint->setTag(topBarTintTag);
     topBar->runAction(tint);
+}
+
+void BattleScene::markLastMove(const Position& position, int mover) {
+    auto* view = dynamic_cast<GridView*>(grid->getView());
+    if (view == nullptr) {
+        return;
+    }
+    view->removeChildByTag(lastMoveTag);
+    engine::Sprite* ring = engine::Sprite::create("hint.png");
+    ring->setTag(lastMoveTag);
+    ring->setScale(0.09f);
+    ring->setColor(playerColor(mover));
+    ring->setPosition(15.0f * position.x, 15.0f * position.y);
+    view->addChild(ring, 4);
 }
 
 void BattleScene::onSceneActivated() {

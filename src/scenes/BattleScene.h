@@ -78,6 +78,8 @@ public:
 
 protected:
     bool isCurrentPlayerComputer() const;
+    // A ring in the mover's colour on the cell of the last move, until the next one.
+    void markLastMove(const Position& position, int mover);
     void frameBoard();
 
     std::unique_ptr<Grid> grid;

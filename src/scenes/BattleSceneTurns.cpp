@@ -34,9 +34,11 @@ void BattleScene::onTap(TapGestureRecognizer* recognizer) {
 }
 
 bool BattleScene::applyTapAt(const Position& position) {
+    const int mover = battle.getCurrentPlayer();
     if (!battle.play(*grid, position)) {
         return false;
     }
+    markLastMove(position, mover);
     SoundManager::getSingletonPtr()->play(SoundManager::clickSound);
     turnPhase = ChainRunning;
     return true;
@@ -44,7 +46,12 @@ bool BattleScene::applyTapAt(const Position& position) {
 
 void BattleScene::update(float dt) {
     Layer::update(dt);
-    MusicSoundManager::getSingletonPtr()->step();
+    // A battle won may burst on behind its end window, but in silence.
+    if (endWindow != nullptr) {
+        MusicSoundManager::getSingletonPtr()->stepSilently();
+    } else {
+        MusicSoundManager::getSingletonPtr()->step();
+    }
     grid->step();
     switch (turnPhase) {
     case WaitingForTap:

@@ -2,6 +2,7 @@
 #include "common/Translation.h"
 #include "engine/core/Director.h"
 #include "scenes/BattleScene.h"
+#include "scenes/MenuTexts.h"
 #include "services/ConfigManager.h"
 #include "windows/BattleEndWindow.h"
 #include "windows/DialogWindow.h"
@@ -63,6 +64,9 @@ void BattleScene::showWinWindow(int winningPlayer, int rewardCount) {
     openWindow(*this, *endWindow, *windowBackground, this,
                engine::Vec2(visibleSize.width / 2, visibleSize.height / 2));
     endWindow->display(winningPlayer, rewardCount);
+    if (getPlayerState(winningPlayer).isComputer) {
+        endWindow->showWinnerStrength(aiLevelName(getPlayerState(winningPlayer).aiLevel));
+    }
 }
 
 void BattleScene::closeWinWindow() {

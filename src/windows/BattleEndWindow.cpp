@@ -32,6 +32,9 @@ bool BattleEndWindow::init() {
     messageLabel = createGameLabel("", 36, engine::Color3B::white(), engine::TextAlignment::Center,
                                    engine::TextOverflow::ShrinkToFit);
     getFrameSprite()->addChild(messageLabel);
+    strengthLabel = createGameLabel("", 28, engine::Color3B::white(), engine::TextAlignment::Center,
+                                    engine::TextOverflow::ShrinkToFit);
+    getFrameSprite()->addChild(strengthLabel);
 
     replayButton = addFrameButton(engine::Button::create("icon_replay.png", "icon_replay.png"), 0);
     replayButton->setScale(0.9f);
@@ -58,9 +61,15 @@ void BattleEndWindow::updateGUI() {
     messageLabel->setFontSize(36);
     messageLabel->setPosition(cx + cw / 2, cy + ch - 31);
     messageLabel->setDimensions(cw - 30, 62);
+    strengthLabel->setPosition(cx + cw / 2, cy + ch - 72);
+    strengthLabel->setDimensions(cw - 30, 30);
     backButton->setPosition(cx + 40, cy + 33);
     replayButton->setPosition(cx + cw - 33, cy + 33);
     trophy->setPosition(cx + cw / 2, cy + ch / 2 - 20);
+}
+
+void BattleEndWindow::showWinnerStrength(const std::string& strength) {
+    strengthLabel->setString(strength);
 }
 
 void BattleEndWindow::display(int winner, int rewardCount) {
@@ -69,6 +78,7 @@ void BattleEndWindow::display(int winner, int rewardCount) {
     messageLabel->setString(text);
     const engine::Color3B color = playerColor(winner);
     messageLabel->runAction(engine::TintTo::create(0.5f, color));
+    strengthLabel->runAction(engine::TintTo::create(0.5f, color));
     trophy->runAction(engine::TintTo::create(0.5f, color));
 
     launchRewardFlight(getParent(), rewardCount);

@@ -2,6 +2,8 @@
 
 #include "windows/Window.h"
 
+#include <string>
+
 namespace engine {
 class Button;
 class Label;
@@ -17,11 +19,14 @@ public:
 
     // Called once, right after the window has opened; the winner is a player index 0..3.
     void display(int winner, int rewardCount);
+    // Names the strength of a computer winner under the message, in the winner's colour.
+    void showWinnerStrength(const std::string& strength);
     // The next note of the chime.
     void playSound();
     void updateGUI() override;
 
     engine::Label* getMessageLabel() const { return messageLabel; }
+    engine::Label* getStrengthLabel() const { return strengthLabel; }
     engine::Button* getReplayButton() const { return replayButton; }
     engine::Button* getBackButton() const { return backButton; }
     engine::Sprite* getTrophy() const { return trophy; }
@@ -29,6 +34,7 @@ public:
 
 private:
     engine::Label* messageLabel = nullptr;
+    engine::Label* strengthLabel = nullptr;
     engine::Button* replayButton = nullptr;
     engine::Button* backButton = nullptr;
     engine::Sprite* trophy = nullptr;
