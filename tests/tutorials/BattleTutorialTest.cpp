@@ -86,29 +86,30 @@ TEST_F(BattleTutorialTest, ATapEndsTheRunningTextButPlacesNoCell) {
     EXPECT_EQ(tutorial->getCurrentPlayer(), 0);
 }
 
-TEST_F(BattleTutorialTest, EveryTextKeepsTheCellsInViewInEnglish) {
-    openTutorial();
-    // Step 33 explains the burst over the four new cells.
-    EXPECT_EQ(runScriptKeepingCellsInView(tutorial->getScript(), *tutorial->getGrid(),
-                                          scriptLength - 32, 5000),
-              11);
-    driver.runFor(0.5f);
-    EXPECT_EQ(textBoxLabelOn(*tutorial), "it explodes into the surrounding cells");
-    capture("battle-tutorial-text-box-en.png");
-    EXPECT_EQ(runScriptKeepingCellsInView(tutorial->getScript(), *tutorial->getGrid(), 0, 8000), 8);
-}
-
-TEST_F(BattleTutorialTest, EveryTextKeepsTheCellsInViewInFrench) {
-    language.language = "fr";
-    ConfigManager::getSingletonPtr();
-    openTutorial();
-    EXPECT_EQ(runScriptKeepingCellsInView(tutorial->getScript(), *tutorial->getGrid(),
-                                          scriptLength - 32, 5000),
-              11);
-    driver.runFor(0.5f);
-    EXPECT_EQ(textBoxLabelOn(*tutorial), "elle explose sur les cases voisines");
-    capture("battle-tutorial-text-box-fr.png");
-    EXPECT_EQ(runScriptKeepingCellsInView(tutorial->getScript(), *tutorial->getGrid(), 0, 8000), 8);
+TEST_F(BattleTutorialTest, EveryTextKeepsTheCellsInViewInEnglishAndFrench) {
+    struct Case {
+        const char* language;
+        const char* burst; // step 33, over the four new cells
+    };
+    const Case cases[] = {
+        {"en", "it explodes into the surrounding cells"},
+        {"fr", "elle explose sur les cases voisines"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        language.language = c.language;
+        ConfigManager::destroy();
+        ConfigManager::getSingletonPtr();
+        openTutorial();
+        EXPECT_EQ(runScriptKeepingCellsInView(tutorial->getScript(), *tutorial->getGrid(),
+                                              scriptLength - 32, 5000),
+                  11);
+        driver.runFor(0.5f);
+        EXPECT_EQ(textBoxLabelOn(*tutorial), c.burst);
+        capture(std::string("battle-tutorial-text-box-") + c.language + ".png");
+        EXPECT_EQ(runScriptKeepingCellsInView(tutorial->getScript(), *tutorial->getGrid(), 0, 8000),
+                  8);
+    }
 }
 
 TEST_F(BattleTutorialTest, ThePlayersTakeTurnsThroughTheScriptThenTheSetupScreenIsBack) {

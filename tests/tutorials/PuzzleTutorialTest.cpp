@@ -171,35 +171,34 @@ TEST_F(PuzzleTutorialTest, ATapEndsTheRunningTextOrPauseButTouchesNoCell) {
     EXPECT_EQ(tutorial->getTouchesLeft(), 9999);
 }
 
-TEST_F(PuzzleTutorialTest, EveryTextKeepsTheCellsInViewInEnglish) {
-    // Step 35 explains the chain reaction over five cells.
-    EXPECT_EQ(runScriptKeepingCellsInView(tutorial->getScript(), *tutorial->getGrid(),
-                                          scriptLength - 34, 5000),
-              7);
-    driver.runFor(1);
-    EXPECT_EQ(textBoxLabelOn(*tutorial),
-              "Trigger a chain reaction to clear all the level at once!");
-    capture("puzzle-tutorial-text-box-en.png");
-    EXPECT_EQ(runScriptKeepingCellsInView(tutorial->getScript(), *tutorial->getGrid(), 0, 5000), 6);
-}
-
-TEST_F(PuzzleTutorialTest, EveryTextKeepsTheCellsInViewInFrench) {
-    engine::Director::getInstance().popScene();
-    driver.step();
-    language.language = "fr";
-    ConfigManager::destroy();
-    ConfigManager::getSingletonPtr();
-    screen = PuzzleTutorialScene::createScene();
-    tutorial = dynamic_cast<PuzzleTutorialScene*>(screen->getChildren().front());
-    open(screen);
-    EXPECT_EQ(runScriptKeepingCellsInView(tutorial->getScript(), *tutorial->getGrid(),
-                                          scriptLength - 34, 5000),
-              7);
-    driver.runFor(1);
-    EXPECT_EQ(textBoxLabelOn(*tutorial),
-              "Déclenche une réaction en chaîne pour vider tout le niveau d'un coup\u00a0!");
-    capture("puzzle-tutorial-text-box-fr.png");
-    EXPECT_EQ(runScriptKeepingCellsInView(tutorial->getScript(), *tutorial->getGrid(), 0, 5000), 6);
+TEST_F(PuzzleTutorialTest, EveryTextKeepsTheCellsInViewInEnglishAndFrench) {
+    struct Case {
+        const char* language;
+        const char* chainReaction; // step 35, over five cells
+    };
+    const Case cases[] = {
+        {"en", "Trigger a chain reaction to clear all the level at once!"},
+        {"fr", "Déclenche une réaction en chaîne pour vider tout le niveau d'un coup\u00a0!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        engine::Director::getInstance().popScene();
+        driver.step();
+        language.language = c.language;
+        ConfigManager::destroy();
+        ConfigManager::getSingletonPtr();
+        screen = PuzzleTutorialScene::createScene();
+        tutorial = dynamic_cast<PuzzleTutorialScene*>(screen->getChildren().front());
+        open(screen);
+        EXPECT_EQ(runScriptKeepingCellsInView(tutorial->getScript(), *tutorial->getGrid(),
+                                              scriptLength - 34, 5000),
+                  7);
+        driver.runFor(1);
+        EXPECT_EQ(textBoxLabelOn(*tutorial), c.chainReaction);
+        capture(std::string("puzzle-tutorial-text-box-") + c.language + ".png");
+        EXPECT_EQ(runScriptKeepingCellsInView(tutorial->getScript(), *tutorial->getGrid(), 0, 5000),
+                  6);
+    }
 }
 
 TEST_F(PuzzleTutorialTest, ThePlayersTapsChangeNothing) {
