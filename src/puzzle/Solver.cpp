@@ -70,7 +70,7 @@ bool Solver::solveRemembering(const Grid* grid, int limit) {
             boards.push_back(&search->childBoard(limit, index));
         }
         std::vector<SolverOutcome> below(children.size());
-        crew->searchAll(boards, limit - 1, below, *search);
+        crew->searchAll(boards, limit - 1, below, *search, memo);
         for (std::size_t index = children.size(); index-- > 0;) {
             outcome.addBelow(children[index].touch, children[index].chain, below[index], limit - 1);
         }

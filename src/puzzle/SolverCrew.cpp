@@ -1,6 +1,5 @@
 #include "puzzle/SolverCrew.h"
 
-#include "model/Grid.h"
 #include "puzzle/SolverMemo.h"
 #include "puzzle/SolverSearch.h"
 
@@ -18,9 +17,7 @@ void SolverCrew::leave() {
 }
 
 void SolverCrew::helpUntilDone() {
-    SolverMemo memo;
-    auto search = std::make_unique<SolverSearch>(&memo);
-    unsigned lastBatch = 0;
+    auto search = std::make_unique<SolverSearch>();
     std::unique_lock guard(lock);
     working -= 1;
     changed.notify_all();
@@ -36,15 +33,8 @@ void SolverCrew::helpUntilDone() {
             open.pop_front();
         }
         guard.unlock();
-        const Grid& board = *(*batch.boards)[index];
-        if (batch.number != lastBatch) {
-            // A new search: a memo for its positions.
-            lastBatch = batch.number;
-            const Position& size = board.getSize();
-            memo.start(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y),
-                       batch.remaining);
-        }
-        search->exploreBelow(board, batch.remaining, (*batch.outcomes)[index]);
+        search->setMemo(batch.memo);
+        search->exploreBelow(*(*batch.boards)[index], batch.remaining, (*batch.outcomes)[index]);
         guard.lock();
         batch.finished += 1;
         changed.notify_all();
@@ -52,11 +42,12 @@ void SolverCrew::helpUntilDone() {
 }
 
 void SolverCrew::searchAll(const std::vector<const Grid*>& boards, int remaining,
-                           std::vector<SolverOutcome>& outcomes, SolverSearch& own) {
-    Batch batch{&boards, remaining, &outcomes};
+                           std::vector<SolverOutcome>& outcomes, SolverSearch& own,
+                           SolverMemo& memo) {
+    memo.setShared(true);
+    Batch batch{&boards, remaining, &outcomes, &memo};
     batch.back = boards.size();
     std::unique_lock guard(lock);
-    batch.number = ++batchesMade;
     if (batch.back > 0) {
         open.push_back(&batch);
         changed.notify_all();
@@ -73,4 +64,5 @@ void SolverCrew::searchAll(const std::vector<const Grid*>& boards, int remaining
         batch.finished += 1;
     }
     changed.wait(guard, [&] { return batch.finished == boards.size(); });
+    memo.setShared(false);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class Grid;
+class SolverMemo;
 class SolverSearch;
 
 // Threads that share the deep searches of one another. A solver with a crew hands the
@@ -27,25 +28,26 @@ public:
 
     // The outcome below each board, with remaining touches left below it, into outcomes (one
     // for each board). own searches too, from the last board down, while other threads take
-    // the first ones; returns once every outcome is in. The boards stay unchanged meanwhile.
+    // the first ones; every thread shares memo, which own uses too, since most of the
+    // positions met below one board are met below others. Returns once every outcome is in.
+    // The boards stay unchanged meanwhile.
     void searchAll(const std::vector<const Grid*>& boards, int remaining,
-                   std::vector<SolverOutcome>& outcomes, SolverSearch& own);
+                   std::vector<SolverOutcome>& outcomes, SolverSearch& own, SolverMemo& memo);
 
 private:
     struct Batch {
         const std::vector<const Grid*>* boards;
         int remaining;
         std::vector<SolverOutcome>* outcomes;
+        SolverMemo* memo;
         // Boards below front are taken by helpers, from back on by the owner.
         std::size_t front = 0;
         std::size_t back = 0;
         std::size_t finished = 0;
-        unsigned number = 0;
     };
 
     std::mutex lock;
     std::condition_variable changed;
     std::deque<Batch*> open;
     int working = 0;
-    unsigned batchesMade = 0;
 };

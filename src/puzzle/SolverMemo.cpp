@@ -40,6 +40,7 @@ bool SolverMemo::matches(std::size_t slot, const SolverBoardCode& code, int rema
 }
 
 bool SolverMemo::find(const SolverBoardCode& code, int remaining, SolverOutcome& outcome) {
+    const auto lock = guardIfShared();
     const auto depth = static_cast<std::size_t>(remaining - 1);
     figures.lookups[depth] += 1;
     const std::size_t bucket = code.getHash() & (buckets - 1);
@@ -95,6 +96,7 @@ void SolverMemo::write(std::size_t slot, const SolverBoardCode& code, int remain
 }
 
 void SolverMemo::keep(const SolverBoardCode& code, int remaining, const SolverOutcome& outcome) {
+    const auto lock = guardIfShared();
     if (remaining < 1 || remaining > depths || code.getCells().size() != cells) {
         return;
     }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 class SolverBoardCode;
@@ -40,6 +41,10 @@ public:
     bool find(const SolverBoardCode& code, int remaining, SolverOutcome& outcome);
     void keep(const SolverBoardCode& code, int remaining, const SolverOutcome& outcome);
 
+    // While shared, several threads may find and keep outcomes at once; only one thread may
+    // change this.
+    void setShared(bool value) { shared = value; }
+
     // The most memory the table takes; at least one bucket always fits.
     void setByteLimit(std::size_t bytes) { byteLimit = bytes; }
     const Figures& getFigures() const { return figures; }
@@ -65,6 +70,12 @@ private:
     void grow();
     void place(const std::uint8_t* source);
 
+    std::unique_lock<std::mutex> guardIfShared() {
+        return shared ? std::unique_lock(guard) : std::unique_lock<std::mutex>();
+    }
+
+    bool shared = false;
+    std::mutex guard;
     std::size_t byteLimit = defaultByteLimit;
     std::size_t cells = 0;
     int depths = 0;

@@ -23,6 +23,9 @@ public:
     SolverSearch& operator=(const SolverSearch&) = delete;
     ~SolverSearch();
 
+    // The memo the search looks positions up in from now on; none for no memo.
+    void setMemo(SolverMemo* newMemo) { memo = newMemo; }
+
     // A touch that leaves its atom alive takes one life and sets nothing off: the board stays
     // still and unsolved.
     static bool survivesTouch(const Atom& atom);
