@@ -1,6 +1,6 @@
 #include "BattlePlay.h"
 #include "ai/AI.h"
-#include "services/BattleBoardCatalogue.h"
+#include "rules/BattleBoardCatalogue.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "services/BattleBoardCatalogue.h"
+#include "rules/BattleBoardCatalogue.h"
 #include "services/ConfigManager.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "services/BattleBoardCatalogue.h"
+#include "rules/BattleBoardCatalogue.h"
 
 const std::vector<BattleBoardPlan>& battleBoardCatalogue() {
     static const std::vector<BattleBoardPlan> boards{
