@@ -7,12 +7,20 @@
 #include "engine/media/DesktopWindow.h"
 #include "engine/media/RenderDevice.h"
 #include "services/ConfigManager.h"
+#include "services/FileStore.h"
+#include "services/SaveFile.h"
 #include "views/BoardViewFactory.h"
 
 Application::Application(int argc, const char* const* argv, const LaunchOptions& options,
                          const MonotonicClock* clock)
-    : options(options),
-      platform(std::make_unique<DesktopPlatform>(argc, argv, setUpGameDirectories(), clock)) {}
+    : options(options), dataFolder(setUpGameDirectories()), dataFolderLock(dataFolder),
+      platform(std::make_unique<DesktopPlatform>(argc, argv, dataFolder, clock)) {
+    if (!isDataFolderTaken()) {
+        // Only this game writes here now: what a save cut short by a crash left can go.
+        FileStore::removeLeftoverTemporaries(dataFolder + SaveFile::fileName);
+        FileStore::removeLeftoverTemporaries(dataFolder + DesktopRatingPrompt::stateFile);
+    }
+}
 
 Application::~Application() {
     engine::Director::getInstance().end();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/DataFolderLock.h"
 #include "app/DesktopPlatform.h"
 #include "app/LaunchOptions.h"
 #include "app/MainMenuSnapshot.h"
 
 #include <memory>
+#include <string>
 
 namespace engine {
 class DesktopWindow;
@@ -12,9 +14,9 @@ class DesktopWindow;
 
 class MonotonicClock;
 
-// The game's application object. Made, it sets up the game's directories and the desktop
-// platform; it then answers the engine: the end of the launch, and the trips of the
-// application to the background and back.
+// The game's application object. Made, it sets up the game's directories, takes the data
+// folder for itself and sets up the desktop platform; it then answers the engine: the end of
+// the launch, and the trips of the application to the background and back.
 class Application {
 public:
     // The view the game opens when the engine has none.
@@ -43,9 +45,15 @@ public:
     DesktopPlatform& getPlatform() { return *platform; }
     // The window the launch opened; null when the engine already had a view.
     engine::DesktopWindow* getWindow() const { return window.get(); }
+    // The data folder, ending with a slash.
+    const std::string& getDataFolder() const { return dataFolder; }
+    // True when another game runs on the same data folder: this one must not launch.
+    bool isDataFolderTaken() const { return dataFolderLock.isHeldByAnotherGame(); }
 
 private:
     LaunchOptions options;
+    std::string dataFolder;
+    DataFolderLock dataFolderLock;
     std::unique_ptr<DesktopPlatform> platform;
     std::unique_ptr<engine::DesktopWindow> window;
     std::unique_ptr<MainMenuSnapshot> snapshot;

@@ -21,6 +21,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     Application application(argc, argv, options);
+    if (application.isDataFolderTaken()) {
+        std::cerr << "quillora: another game is already running on the data folder "
+                  << application.getDataFolder() << "; close it first\n";
+        return 1;
+    }
     if (!application.finishLaunching()) {
         std::cerr << "quillora: cannot open a window (is there a display?)\n";
         return 1;

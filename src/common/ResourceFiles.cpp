@@ -1,18 +1,15 @@
 #include "common/ResourceFiles.h"
 
+#include "common/RegularFile.h"
+
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 DirectoryResourceFiles::DirectoryResourceFiles(std::string root) : root(std::move(root)) {}
 
-std::vector<unsigned char> DirectoryResourceFiles::readWhole(const std::string& name) const {
-    std::ifstream in(root + "/" + name, std::ios::binary);
-    if (!in) {
-        return {};
-    }
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+std::vector<unsigned char> DirectoryResourceFiles::readWhole(const std::string& name,
+                                                             std::size_t largestSize) const {
+    return readRegularFile(root + "/" + name, largestSize).bytes;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,10 @@ class ResourceFiles {
 public:
     virtual ~ResourceFiles() = default;
 
-    // The whole content of the named file; empty when it is missing or unreadable.
-    virtual std::vector<unsigned char> readWhole(const std::string& name) const = 0;
+    // The whole content of the named file; empty when it is missing, unreadable, no regular
+    // file or larger than largestSize, the most its format can need. Never blocks or throws.
+    virtual std::vector<unsigned char> readWhole(const std::string& name,
+                                                 std::size_t largestSize) const = 0;
 };
 
 // Reads names relative to one directory.
@@ -19,7 +22,8 @@ class DirectoryResourceFiles : public ResourceFiles {
 public:
     explicit DirectoryResourceFiles(std::string root);
 
-    std::vector<unsigned char> readWhole(const std::string& name) const override;
+    std::vector<unsigned char> readWhole(const std::string& name,
+                                         std::size_t largestSize) const override;
 
 private:
     std::string root;

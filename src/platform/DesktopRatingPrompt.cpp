@@ -1,5 +1,6 @@
 #include "platform/DesktopRatingPrompt.h"
 
+#include "common/RegularFile.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "platform/ScreenOverlayLevels.h"
@@ -45,7 +46,9 @@ DesktopRatingPrompt::~DesktopRatingPrompt() {
 }
 
 void DesktopRatingPrompt::start() {
-    const std::vector<unsigned char> bytes = FileStore::readWhole(statePath);
+    // Anything but a small regular file (a folder, a pipe, a huge file) reads as no state.
+    const std::vector<unsigned char> bytes =
+        readRegularFile(statePath, RatingPromptState::largestFile).bytes;
     state = RatingPromptState::decode(
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
         eventsBeforePrompt);

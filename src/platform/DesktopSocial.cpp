@@ -5,6 +5,7 @@
 #include "engine/media/RenderDevice.h"
 #include "engine/media/SpriteFrame.h"
 #include "engine/media/SpriteFrameCache.h"
+#include "engine/media/TextureCache.h"
 #include "platform/ScreenOverlayLevels.h"
 #include "platform/ScreenOverlays.h"
 #include "platform/ServiceDialog.h"
@@ -64,7 +65,8 @@ void DesktopSocial::sharePhoto(const std::string& title, const std::string& phot
     if (dialog) {
         return;
     }
-    const std::vector<unsigned char> bytes = engine::FileUtils::getInstance().readWhole(photoPath);
+    const std::vector<unsigned char> bytes = engine::FileUtils::getInstance().readWhole(
+        photoPath, engine::TextureCache::largestPictureFile);
     const engine::RefPtr<engine::Texture> photo =
         started && loggedIn && !bytes.empty()
             ? engine::RenderDevice::getCurrent().createTexture(bytes)

@@ -5,5 +5,6 @@
 // The game's read-only files found through the engine's search paths.
 class EngineResourceFiles : public ResourceFiles {
 public:
-    std::vector<unsigned char> readWhole(const std::string& name) const override;
+    std::vector<unsigned char> readWhole(const std::string& name,
+                                         std::size_t largestSize) const override;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,9 @@
 // lines of text in the writable directory ("events 3", "answer none").
 struct RatingPromptState {
     enum class Answer { None, Rated, Declined };
+
+    // The two lines take some forty bytes; a larger file is no state of ours and is not read.
+    static constexpr std::size_t largestFile = 1024;
 
     int significantEvents = 0;
     Answer answer = Answer::None;

@@ -1,8 +1,10 @@
 #include "puzzle/Puzzle.h"
 
+#include "common/RegularFile.h"
 #include "common/ResourceFiles.h"
 #include "model/BinaryStream.h"
 #include "model/Grid.h"
+#include "puzzle/LevelFiles.h"
 #include "puzzle/MemoryBuffer.h"
 #include "puzzle/SolverState.h"
 
@@ -86,10 +88,14 @@ bool Puzzle::save(const std::string& path) const {
 }
 
 bool Puzzle::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    const bool opened = in.is_open();
-    if (read(in) && opened) {
-        return true;
+    const RegularFileRead file = readRegularFile(path, largestLevelFileBytes);
+    if (file.wasRead()) {
+        const auto* bytes = reinterpret_cast<const char*>(file.bytes.data());
+        membuf buffer(bytes, bytes + file.bytes.size());
+        std::istream in(&buffer);
+        if (read(in)) {
+            return true;
+        }
     }
     clear();
     return false;
@@ -99,7 +105,7 @@ bool Puzzle::loadFromPack(const std::string& name, int index) {
     if (index < 0) {
         return false;
     }
-    const std::vector<unsigned char> pack = resourceFiles().readWhole(name);
+    const std::vector<unsigned char> pack = resourceFiles().readWhole(name, largestPackBytes);
     if (pack.empty()) {
         return false;
     }

@@ -32,8 +32,9 @@ public:
 
     // False when the file could not be written.
     bool save(const std::string& path) const;
-    // A file that cannot be opened leaves an empty board and solution; a damaged level leaves
-    // them empty too. False in both cases.
+    // A file that cannot be read (missing, no regular file, larger than a level file can be)
+    // leaves an empty board and solution; a damaged level leaves them empty too. False in both
+    // cases.
     bool load(const std::string& path);
     // Level index (from 0) of the pack file of that name among the game's resources. False,
     // with the puzzle unchanged, when there is no such pack or level or the level is damaged.

@@ -141,9 +141,13 @@ public:
     // Chooses the catalogue of the device language and installs it for tr().
     void loadLanguageFile();
 
-    // Writes the whole state to the save file; a failed write leaves the previous file.
+    // Writes the whole state to the save file; a failed write leaves the previous file. Nothing
+    // is written over a save file that is there but could not be read.
     void save();
-    // Replaces the state by the save file's; the defaults stay for whatever it lacks.
+    // Replaces the state by the save file's; the defaults stay for whatever it lacks. A save
+    // file that is there but cannot be read (its permissions, say) keeps the defaults for this
+    // run and is never written over: the player's progress may still be in it. That is said
+    // once on standard error.
     void load();
 
     // Reports of the service layers.
@@ -172,6 +176,7 @@ private:
     MoCatalog translations;
 
     SaveData progress;
+    bool keepUnreadableSaveFile = false;
     std::vector<std::unique_ptr<BattleGridData>> battleGrids;
     int selectedBattleGrid = 0;
 

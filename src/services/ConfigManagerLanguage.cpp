@@ -4,6 +4,10 @@
 #include <cctype>
 
 namespace {
+// The game's texts, each at most a line of 512 bytes, with their translations: the shipped
+// catalogues take 9 kB. A larger file is refused unread.
+constexpr std::size_t largestCatalogue = std::size_t{1} << 20;
+
 // The catalogue of a device language: its two-letter code before any region or encoding.
 const char* catalogueFor(const std::string& language) {
     std::string code;
@@ -40,6 +44,6 @@ void ConfigManager::loadLanguageFile() {
     }
     if (const char* catalogue = catalogueFor(platform.language->getCurrentLanguage())) {
         // A missing or damaged catalogue leaves the texts in English.
-        translations.parse(resourceFiles().readWhole(catalogue));
+        translations.parse(resourceFiles().readWhole(catalogue, largestCatalogue));
     }
 }

@@ -1,19 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
-#include <vector>
 
-// Whole-file reads and writes of the files the game keeps in its writable directory.
+// Whole-file writes of the files the game keeps in its writable directory. (They are read
+// with readRegularFile, bounded by their format.)
 namespace FileStore {
 
-// The file's bytes; empty when it is missing or unreadable.
-std::vector<unsigned char> readWhole(const std::string& path);
-
 // Replaces the file with the bytes so that, whenever the process or the machine stops, the
-// file holds either its old bytes or all of the new ones: the bytes go to a temporary file
-// beside it, reach the disk, and the temporary file is renamed over the old one. False when
-// any step fails; the old file is then left as it was.
+// file holds either its old bytes or all of the new ones: the bytes go to a temporary file of
+// a name no one else uses, created beside it (never through a link, never over another
+// file), reach the disk, and that file is renamed over the old one. False when any step
+// fails; the old file is then left as it was and no temporary file stays.
 bool replaceWhole(const std::string& path, std::span<const unsigned char> bytes);
 
 // Where the disk alone does not keep a file (a browser page keeps its files in IndexedDB), what
@@ -21,5 +20,12 @@ bool replaceWhole(const std::string& path, std::span<const unsigned char> bytes)
 // Null, the default, does nothing more.
 using KeepFolder = void (*)();
 void setKeepFolder(KeepFolder keep);
+
+// Writes every byte to an open file, going on after interruptions; false on an error.
+bool writeAll(int descriptor, std::span<const std::byte> bytes);
+
+// Removes the temporary files that writes of path left when their process was stopped in the
+// middle. Only for the one program that writes path, while no write of its own is under way.
+void removeLeftoverTemporaries(const std::string& path);
 
 } // namespace FileStore

@@ -1,12 +1,18 @@
 #include "services/JsonLinesAnalytics.h"
 
+#include "services/FileStore.h"
+
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
+#include <fcntl.h>
+#include <span>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
+
 std::string quoted(const std::string& text) {
     std::string out = "\"";
     for (char c : text) {
@@ -41,11 +47,14 @@ std::string quoted(const std::string& text) {
 } // namespace
 
 JsonLinesAnalytics::JsonLinesAnalytics(std::string writablePath, TimeSource now)
-    : path(std::move(writablePath)), now(std::move(now)) {
-    if (!path.empty() && path.back() != '/') {
-        path += '/';
+    : directory(std::move(writablePath)), now(std::move(now)) {
+    if (!directory.empty() && directory.back() != '/') {
+        directory += '/';
     }
-    path += fileName;
+}
+
+JsonLinesAnalytics::~JsonLinesAnalytics() {
+    close();
 }
 
 std::string JsonLinesAnalytics::utcNow() {
@@ -82,10 +91,49 @@ void JsonLinesAnalytics::dispatch() {
     if (queued.empty()) {
         return;
     }
-    std::ofstream out(path, std::ios::app);
+    std::string lines;
     for (const std::string& hit : queued) {
-        out << hit << '\n';
+        lines += hit;
+        lines += '\n';
     }
-    out.flush();
     queued.clear();
+    if (descriptor < 0) {
+        open();
+    }
+    if (descriptor >= 0 && fileSize > 0 && fileSize + lines.size() > largestFile) {
+        beginNewFile();
+    }
+    if (descriptor < 0) {
+        return;
+    }
+    if (FileStore::writeAll(descriptor, std::as_bytes(std::span(lines)))) {
+        fileSize += lines.size();
+    } else {
+        // Opened again at the next dispatch: the folder may have come back.
+        close();
+    }
+}
+
+void JsonLinesAnalytics::open() {
+    // Without waiting: a pipe by that name would wait for a reader.
+    descriptor = ::open((directory + fileName).c_str(),
+                        O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    struct stat status {};
+    if (descriptor >= 0 && (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
+        close();
+    }
+    fileSize = descriptor >= 0 ? static_cast<std::size_t>(status.st_size) : 0;
+}
+
+void JsonLinesAnalytics::close() {
+    if (descriptor >= 0) {
+        ::close(descriptor);
+        descriptor = -1;
+    }
+}
+
+void JsonLinesAnalytics::beginNewFile() {
+    close();
+    std::rename((directory + fileName).c_str(), (directory + previousFileName).c_str());
+    open();
 }

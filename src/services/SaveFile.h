@@ -2,6 +2,7 @@
 
 #include "services/SaveData.h"
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace SaveFile {
 
 constexpr const char* fileName = "quillora.cfg";
 constexpr unsigned char currentVersion = 4;
+// The game writes 25,837 bytes; a save with more packs, boards or fields than this game has
+// still fits well below this, and a larger file is refused unread as damaged.
+constexpr std::size_t largestFile = std::size_t{1} << 20;
 
 // The whole file for the given progress.
 std::vector<unsigned char> encode(const SaveData& data);

@@ -1,5 +1,6 @@
 #include "RecordingAudioEngine.h"
 #include "app/Application.h"
+#include "app/DataFolderLock.h"
 #include "app/LoadingScene.h"
 #include "app/SplashScreenScene.h"
 #include "audio/SoundManager.h"
@@ -14,10 +15,14 @@
 #include "scenes/MainMenuScene.h"
 #include "services/ConfigManager.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -165,6 +170,59 @@ TEST_F(LaunchTest, ComingBackFromTheBackgroundRestartsTheInterstitialTimer) {
     clock.advanceSeconds(1);
     EXPECT_TRUE(game.showInterstitial(ConfigManager::BattleEnded));
     EXPECT_NE(application->getPlatform().advertising.getFullScreenAd(), nullptr);
+}
+
+// A folder by the save's name once aborted the start, and a pipe by the rating file's name
+// would have held it for ever: the game starts on a new game instead.
+TEST_F(LaunchTest, TheGameStartsWhateverStandsAtTheNamesOfItsFiles) {
+    std::filesystem::create_directory(folder / "quillora.cfg");
+    ASSERT_EQ(::mkfifo((folder / "rating.txt").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((folder / "analytics.jsonl").c_str(), 0600), 0);
+    launch();
+    driver.step(4);
+    EXPECT_NE(dynamic_cast<MainMenuScene*>(runningScreen()), nullptr);
+    ConfigManager& game = *ConfigManager::getSingletonPtr();
+    game.increaseBattleCount(true);
+    game.logScreen("BattleScene");
+    EXPECT_EQ(game.getHintsNbr(), 5);
+    EXPECT_EQ(game.getBattleCount(), 1);
+}
+
+TEST_F(LaunchTest, OneGameAtATimeOnADataFolder) {
+    std::ofstream(folder / "quillora.cfg.tmp-4242-0") << "cut short";
+    launch();
+    EXPECT_FALSE(application->isDataFolderTaken());
+    // What a save cut short by a crash left is gone.
+    EXPECT_FALSE(std::filesystem::exists(folder / "quillora.cfg.tmp-4242-0"));
+
+    const char* arguments[] = {"quillora"};
+    auto second = std::make_unique<Application>(1, arguments, LaunchOptions(), &clock);
+    EXPECT_TRUE(second->isDataFolderTaken());
+    second.reset();
+    application.reset();
+    second = std::make_unique<Application>(1, arguments, LaunchOptions(), &clock);
+    EXPECT_FALSE(second->isDataFolderTaken());
+}
+
+// Two games on one folder once lost saves to each other's renames: the second says so and
+// leaves at once, before it opens a window.
+TEST_F(LaunchTest, ASecondGameOnTheSameDataFolderSaysSoAndExits) {
+    const DataFolderLock running(folder.string() + "/");
+    ASSERT_FALSE(running.isHeldByAnotherGame());
+    const std::string command =
+        "QUILLORA_DATA_DIR='" + folder.string() + "' '" + QUILLORA_GAME_EXECUTABLE + "' 2>&1";
+    FILE* game = ::popen(command.c_str(), "r");
+    ASSERT_NE(game, nullptr);
+    std::string said;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, game) != nullptr) {
+        said += buffer;
+    }
+    const int status = ::pclose(game);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_THAT(said, testing::HasSubstr("another game is already running on the data folder"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "quillora.cfg"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -43,19 +44,36 @@ protected:
 TEST_F(Files, SearchPathsAreTriedInOrder) {
     FileUtils& files = FileUtils::getInstance();
     files.setSearchPaths({(root / "first").string(), (root / "second").string() + "/"});
-    EXPECT_EQ(files.readText("shared.txt"), "first");
-    EXPECT_EQ(files.readWhole("data/pack.bin"), (std::vector<unsigned char>{'a', 0, 'b'}));
+    EXPECT_EQ(files.readText("shared.txt", 100), "first");
+    EXPECT_EQ(files.readWhole("data/pack.bin", 100), (std::vector<unsigned char>{'a', 0, 'b'}));
     EXPECT_TRUE(files.isFileExist("data/pack.bin"));
     EXPECT_FALSE(files.isFileExist("data/missing.bin"));
-    EXPECT_TRUE(files.readWhole("data/missing.bin").empty());
+    EXPECT_TRUE(files.readWhole("data/missing.bin", 100).empty());
     EXPECT_FALSE(files.isFileExist("data")); // a directory is not a file
 
     files.addSearchPath((root / "second").string(), true);
-    EXPECT_EQ(files.readText("shared.txt"), "second");
+    EXPECT_EQ(files.readText("shared.txt", 100), "second");
     EXPECT_EQ(files.fullPathForFilename("shared.txt"), (root / "second" / "shared.txt").string());
 
     const std::string absolute = (root / "first" / "shared.txt").string();
-    EXPECT_EQ(files.readText(absolute), "first");
+    EXPECT_EQ(files.readText(absolute, 100), "first");
+}
+
+// A folder, a pipe or an oversize file by a resource's name once threw, blocked or filled the
+// memory; each is now no file, and a search path behind it is still tried.
+TEST_F(Files, WhatIsNoRegularFileOrTooLargeIsNoFile) {
+    FileUtils& files = FileUtils::getInstance();
+    files.setSearchPaths({(root / "first").string(), (root / "second").string()});
+    fs::create_directories(root / "first" / "data" / "pack.bin");
+    ASSERT_EQ(::mkfifo((root / "first" / "pipe.txt").c_str(), 0600), 0);
+    write(root / "first" / "huge.bin", "");
+    fs::resize_file(root / "first" / "huge.bin", std::uintmax_t{1} << 32);
+
+    EXPECT_EQ(files.readWhole("data/pack.bin", 100), (std::vector<unsigned char>{'a', 0, 'b'}));
+    EXPECT_TRUE(files.readWhole("pipe.txt", 100).empty());
+    EXPECT_FALSE(files.isFileExist("pipe.txt"));
+    EXPECT_TRUE(files.readWhole("huge.bin", 1 << 20).empty());
+    EXPECT_TRUE(files.readText("shared.txt", 2).empty());
 }
 
 TEST_F(Files, TheWritablePathIsCreatedAndAnEnvironmentVariableOverridesIt) {

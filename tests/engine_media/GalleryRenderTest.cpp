@@ -7,6 +7,7 @@
 #include "engine/media/DesktopWindow.h"
 #include "engine/media/RenderDevice.h"
 #include "engine/media/SpriteFrameCache.h"
+#include "engine/media/TextureCache.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -239,7 +240,8 @@ TEST_F(GalleryRenderTest, TheDrawingNodeDrawsItsShapes) {
 TEST_F(GalleryRenderTest, CapturesTheRunningSceneIntoAPictureFile) {
     const std::string path = (folder / "capture.png").string();
     ASSERT_TRUE(engine::captureScreen(path));
-    const std::vector<unsigned char> bytes = engine::FileUtils::getInstance().readWhole(path);
+    const std::vector<unsigned char> bytes =
+        engine::FileUtils::getInstance().readWhole(path, engine::TextureCache::largestPictureFile);
     const engine::RefPtr<engine::Texture> picture =
         engine::RenderDevice::getCurrent().createTexture(bytes);
     ASSERT_TRUE(picture);

@@ -2,6 +2,7 @@
 
 #include "MenuFixture.h"
 #include "audio/SoundManager.h"
+#include "common/RegularFile.h"
 #include "engine/media/nodes/Label.h"
 #include "engine/media/nodes/RadialProgress.h"
 #include "engine/media/nodes/Sprite.h"
@@ -10,7 +11,6 @@
 #include "scenes/PuzzlePackMenu.h"
 #include "scenes/StoreMenu.h"
 #include "services/ConfigManager.h"
-#include "services/FileStore.h"
 #include "services/SaveData.h"
 #include "services/SaveFile.h"
 
@@ -182,7 +182,8 @@ TEST_F(MainMenuSceneTest, TheSoundSettingIsSavedAsSoonAsItIsSwitched) {
     const auto savedSound = [this] {
         SaveData data = newGameProgress(14, 10);
         data.soundEnabled = true;
-        SaveFile::decode(FileStore::readWhole(directory.file(SaveFile::fileName)), data);
+        SaveFile::decode(
+            readRegularFile(directory.file(SaveFile::fileName), SaveFile::largestFile).bytes, data);
         return data.soundEnabled;
     };
     tap(*menu->getSoundButton());

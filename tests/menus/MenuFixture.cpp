@@ -1,6 +1,7 @@
 #include "MenuFixture.h"
 
 #include "audio/SoundManager.h"
+#include "common/RegularFile.h"
 #include "engine/core/RecordingRenderer.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/media/widgets/Button.h"
@@ -32,7 +33,7 @@ void MenuFixture::changeSavedProgress(const std::function<void(SaveData&)>& chan
     const std::string path = directory.file(SaveFile::fileName);
     SaveData data = newGameProgress(14, 10);
     data.gridLocked.assign(static_cast<std::size_t>(config().getBattleGridNbr()), true);
-    SaveFile::decode(FileStore::readWhole(path), data);
+    SaveFile::decode(readRegularFile(path, SaveFile::largestFile).bytes, data);
     change(data);
     ASSERT_TRUE(FileStore::replaceWhole(path, SaveFile::encode(data)));
     ConfigManager::destroy();

@@ -7,8 +7,11 @@
 #include "windows/DialogWindow.h"
 #include "windows/WindowBackground.h"
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -128,6 +131,28 @@ TEST_F(DesktopRatingPromptTest, LaterAsksAgainFiveEventsOnAndNoThanksNeverAgain)
     significantEvents(20);
     EXPECT_EQ(prompt->getDialog(), nullptr);
     EXPECT_EQ(game->getHintsNbr(), zorbs);
+}
+
+// A folder by the prompt's file name once aborted the game's start; a pipe would have held it
+// for ever. Each reads as no state; a file far larger than any state is not read either.
+TEST_F(DesktopRatingPromptTest, WhatIsNoStateFileCountsFromNothing) {
+    const std::string path = writablePath + "/" + DesktopRatingPrompt::stateFile;
+    const std::function<void()> makers[] = {
+        [&] { std::filesystem::create_directory(path); },
+        [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+        [&] {
+            std::ofstream(path) << "events 4\n";
+            std::filesystem::resize_file(path, RatingPromptState::largestFile + 1);
+        },
+    };
+    for (const auto& make : makers) {
+        std::filesystem::remove_all(path);
+        make();
+        startPrompt();
+        EXPECT_EQ(prompt->getState().significantEvents, 0);
+        significantEvents(1);
+        EXPECT_EQ(prompt->getDialog(), nullptr);
+    }
 }
 
 TEST(RatingPromptState, ReadsWhatItWroteAndDefaultsWhatItCannotRead) {

@@ -10,7 +10,9 @@ namespace {
 // The fuzzer's bytes stand for the pack file.
 class FuzzedPack : public ResourceFiles {
 public:
-    std::vector<unsigned char> readWhole(const std::string&) const override { return bytes; }
+    std::vector<unsigned char> readWhole(const std::string&, std::size_t) const override {
+        return bytes;
+    }
 
     std::vector<unsigned char> bytes;
 };

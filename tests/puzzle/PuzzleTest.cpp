@@ -6,14 +6,17 @@
 #include "model/BinaryStream.h"
 #include "model/Grid.h"
 #include "model/NormalAtom.h"
+#include "puzzle/LevelFiles.h"
 #include "puzzle/SolverState.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using ::testing::ElementsAre;
@@ -120,7 +123,7 @@ public:
     PackFiles() { setResourceFiles(this); }
     ~PackFiles() override { setResourceFiles(nullptr); }
 
-    std::vector<unsigned char> readWhole(const std::string& name) const override {
+    std::vector<unsigned char> readWhole(const std::string& name, std::size_t) const override {
         const auto found = files.find(name);
         if (found == files.end()) {
             return {};
@@ -308,6 +311,31 @@ TEST(PuzzlePack, DamagedLevelIsUnreadable) {
         EXPECT_TRUE(puzzle.loadFromPack("damaged.pack", 0));
         makeExample(puzzle);
     }
+}
+
+// A pack grown past what a hundred levels can take (zero bytes after a good pack, which the
+// reader would pass over) was once read whole; it is refused unread now, and a pipe by a
+// pack's name never blocks.
+TEST(PuzzlePack, APackLargerThanAnyPackOrNoFileAtAllIsUnreadable) {
+    const std::string folder = temporaryPath("packs");
+    std::filesystem::create_directories(folder);
+    const std::string pack = folder + "/grown.pack";
+    std::ofstream(pack, std::ios::binary) << packOf({levelRecord({{0, 0}}, 100)});
+    ASSERT_EQ(::mkfifo((folder + "/pipe.pack").c_str(), 0600), 0);
+    const DirectoryResourceFiles files(folder);
+    setResourceFiles(&files);
+
+    Puzzle puzzle;
+    EXPECT_TRUE(puzzle.loadFromPack("grown.pack", 0));
+    std::filesystem::resize_file(pack, largestPackBytes + 1);
+    EXPECT_FALSE(puzzle.loadFromPack("grown.pack", 0));
+    EXPECT_FALSE(puzzle.loadFromPack("pipe.pack", 0));
+    // A level file is read the same way.
+    EXPECT_FALSE(puzzle.load(folder + "/pipe.pack"));
+    EXPECT_FALSE(puzzle.load(folder));
+
+    setResourceFiles(nullptr);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(PuzzleFile, SavesAndLoads) {

@@ -53,7 +53,7 @@ void appendWord(std::string& bytes, std::int32_t value) {
 
 } // namespace
 
-std::vector<unsigned char> PackFiles::readWhole(const std::string& name) const {
+std::vector<unsigned char> PackFiles::readWhole(const std::string& name, std::size_t) const {
     const auto found = files.find(name);
     if (found == files.end()) {
         return readGameCatalogue(name);

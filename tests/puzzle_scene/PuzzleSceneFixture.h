@@ -38,7 +38,7 @@ struct TestLevel {
 // own translation catalogues.
 class PackFiles : public ResourceFiles {
 public:
-    std::vector<unsigned char> readWhole(const std::string& name) const override;
+    std::vector<unsigned char> readWhole(const std::string& name, std::size_t) const override;
 
     // Pack `pack` with a hundred levels: `fill` everywhere but where `levels` says otherwise.
     void writePack(int pack, const TestLevel& fill, const std::map<int, TestLevel>& levels = {});

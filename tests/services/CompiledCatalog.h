@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TemporaryDirectory.h"
-#include "services/FileStore.h"
+#include "common/RegularFile.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -20,7 +20,7 @@ inline std::vector<unsigned char> compileCatalog(const std::string& source,
     if (std::system(command.c_str()) != 0) {
         return {};
     }
-    return FileStore::readWhole(directory.file("texts.mo"));
+    return readRegularFile(directory.file("texts.mo"), std::size_t{1} << 20).bytes;
 }
 
 // A small French catalogue in the shape of the game's own.

@@ -1,5 +1,6 @@
 #include "ConfigManagerFixture.h"
-#include "services/FileStore.h"
+#include "common/RegularFile.h"
+#include "services/SaveFile.h"
 
 #include <functional>
 
@@ -50,7 +51,8 @@ TEST_F(ConfigManagerTest, ANewGame) {
 
 TEST_F(ConfigManagerTest, TheFirstLevelFinishWritesTheWholeFile) {
     config->finishedPuzzle(0, 0, true);
-    const std::vector<unsigned char> file = FileStore::readWhole(directory.file("quillora.cfg"));
+    const std::vector<unsigned char> file =
+        readRegularFile(directory.file("quillora.cfg"), SaveFile::largestFile).bytes;
     ASSERT_EQ(file.size(), 25837u);
     EXPECT_EQ(file[0], 4);
     EXPECT_EQ(file[1] | file[2] << 8 | file[3] << 16 | file[4] << 24, 25832);
@@ -264,21 +266,6 @@ TEST_F(ConfigManagerTest, ProgressAndSettingsSurviveARestart) {
     EXPECT_TRUE(config->shouldAskForPuzzleTutorial());
     EXPECT_FALSE(sounds.soundEnabled);
     EXPECT_EQ(config->getSelectedBattleGrid(), 0);
-}
-
-TEST_F(ConfigManagerTest, AFailedSaveLeavesThePreviousFile) {
-    config->addHints(10);
-    const std::vector<unsigned char> before = FileStore::readWhole(directory.file("quillora.cfg"));
-    // A directory in the way of the temporary file makes every write fail.
-    std::filesystem::create_directory(directory.file("quillora.cfg.tmp"));
-    config->addHints(10);
-    EXPECT_EQ(config->getHintsNbr(), 25);
-    EXPECT_EQ(FileStore::readWhole(directory.file("quillora.cfg")), before);
-
-    std::filesystem::remove(directory.file("quillora.cfg.tmp"));
-    config->addHints(1);
-    restart();
-    EXPECT_EQ(config->getHintsNbr(), 26);
 }
 
 TEST_F(ConfigManagerTest, AnUnwritableDirectoryIsSilent) {

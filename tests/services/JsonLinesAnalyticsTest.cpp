@@ -1,14 +1,16 @@
 #include "services/JsonLinesAnalytics.h"
 
 #include "TemporaryDirectory.h"
-#include "services/FileStore.h"
+#include "common/RegularFile.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
 
 namespace {
 std::string fileText(const std::string& path) {
-    const std::vector<unsigned char> bytes = FileStore::readWhole(path);
+    const std::vector<unsigned char> bytes = readRegularFile(path, std::size_t{1} << 20).bytes;
     return {bytes.begin(), bytes.end()};
 }
 } // namespace
@@ -40,4 +42,40 @@ TEST(JsonLinesAnalytics, EachHitIsOneLineWrittenAtTheDispatch) {
                                           "\"Battle\",\"action\":\"Play\",\"label\":"
                                           "\"\\\\u0001\",\"value\":4\\}\n")))
         << last;
+}
+
+namespace {
+int descriptorsOpenOn(const std::string& path) {
+    int count = 0;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        count += std::filesystem::read_symlink(entry.path(), ignored) == path ? 1 : 0;
+    }
+    return count;
+}
+} // namespace
+
+// The file once grew without end, and was opened again for every dispatch.
+TEST(JsonLinesAnalytics, TheFileStaysOpenAndBecomesThePreviousFileAtItsBound) {
+    TemporaryDirectory directory;
+    const std::string path = directory.file(JsonLinesAnalytics::fileName);
+    const std::string previous = directory.file(JsonLinesAnalytics::previousFileName);
+    std::ofstream(previous) << "the oldest hits\n";
+    const std::string nearlyFull = std::string(JsonLinesAnalytics::largestFile - 20, 'x') + "\n";
+    std::ofstream(path) << nearlyFull;
+    const std::string hit = "{\"time\":\"T\",\"hit\":\"screen\",\"name\":\"BattleScene\"}\n";
+    JsonLinesAnalytics analytics(directory.path, [] { return std::string("T"); });
+
+    analytics.sendScreen("BattleScene");
+    analytics.dispatch();
+    EXPECT_EQ(fileText(previous), nearlyFull);
+    EXPECT_EQ(fileText(path), hit);
+    EXPECT_EQ(descriptorsOpenOn(path), 1);
+
+    for (int i = 0; i < 100; ++i) {
+        analytics.sendScreen("BattleScene");
+        analytics.dispatch();
+    }
+    EXPECT_EQ(fileText(path).size(), 101 * hit.size());
+    EXPECT_EQ(descriptorsOpenOn(path), 1);
 }

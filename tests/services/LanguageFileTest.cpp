@@ -2,13 +2,16 @@
 #include "ConfigManagerFixture.h"
 #include "common/ResourceFiles.h"
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sys/stat.h>
 
 namespace {
 // The game's files as a table of names, remembering which names were read.
 class CatalogueFiles : public ResourceFiles {
 public:
-    std::vector<unsigned char> readWhole(const std::string& name) const override {
+    std::vector<unsigned char> readWhole(const std::string& name, std::size_t) const override {
         requested.push_back(name);
         const auto found = files.find(name);
         return found != files.end() ? found->second : std::vector<unsigned char>{};
@@ -88,4 +91,29 @@ TEST_F(LanguageFileTest, AMissingOrDamagedCatalogueLeavesEnglish) {
     files.files.erase("data/locale/es.mo");
     config->loadLanguageFile();
     EXPECT_EQ(tr("Bell"), "Bell");
+}
+
+// A catalogue grown to 64 MB (zero bytes after a good one, which the reader would pass over)
+// was once read whole; it is refused unread now, as a folder or a pipe by its name is.
+TEST_F(LanguageFileTest, ACatalogueFarLargerThanAnyOrNoFileAtAllLeavesTheTextsInEnglish) {
+    const std::string catalogue = directory.file("data/locale/fr.mo");
+    std::filesystem::create_directories(directory.file("data/locale"));
+    const std::vector<unsigned char> bytes = catalogueTranslatingBell("Cloche");
+    std::ofstream(catalogue, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    std::filesystem::create_directories(directory.file("data/locale/de.mo"));
+    ASSERT_EQ(::mkfifo(directory.file("data/locale/es.mo").c_str(), 0600), 0);
+    const DirectoryResourceFiles folder(directory.path);
+    setResourceFiles(&folder);
+
+    language.language = "fr";
+    config->loadLanguageFile();
+    EXPECT_EQ(tr("Bell"), "Cloche");
+    std::filesystem::resize_file(catalogue, std::uintmax_t{64} << 20);
+    for (const char* device : {"fr", "de", "es"}) {
+        language.language = device;
+        config->loadLanguageFile();
+        EXPECT_EQ(tr("Bell"), "Bell") << device;
+    }
 }

@@ -1,8 +1,8 @@
 #include "TemporaryDirectory.h"
 #include "audio/MusicSoundManager.h"
 #include "audio/SoundManager.h"
+#include "common/RegularFile.h"
 #include "services/ConfigManager.h"
-#include "services/FileStore.h"
 #include "services/SaveFile.h"
 
 #include <csignal>
@@ -48,7 +48,7 @@ TEST(SaveFileKill, AKillAtAnyMomentOfASaveLeavesOneOfTheSavedStates) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself";
 
-        const std::vector<unsigned char> file = FileStore::readWhole(path);
+        const std::vector<unsigned char> file = readRegularFile(path, SaveFile::largestFile).bytes;
         if (file.empty()) {
             ASSERT_FALSE(fileWritten) << "round " << round << ": the save file disappeared";
             continue;

@@ -29,7 +29,7 @@ FirstPack::FirstPack() {
         std::string(1, '\0') + std::string("\x01\0\0\0", 4) + record.str();
 }
 
-std::vector<unsigned char> FirstPack::readWhole(const std::string& name) const {
+std::vector<unsigned char> FirstPack::readWhole(const std::string& name, std::size_t) const {
     const auto found = files.find(name);
     if (found == files.end()) {
         return readGameCatalogue(name);

@@ -25,7 +25,7 @@ class TutorialActionList;
 class FirstPack : public ResourceFiles {
 public:
     FirstPack();
-    std::vector<unsigned char> readWhole(const std::string& name) const override;
+    std::vector<unsigned char> readWhole(const std::string& name, std::size_t) const override;
 
 private:
     std::map<std::string, std::string> files;

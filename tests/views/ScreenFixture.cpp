@@ -2,12 +2,12 @@
 
 #include "audio/MusicSoundManager.h"
 #include "audio/SoundManager.h"
+#include "common/RegularFile.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Transform.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/media/nodes/Sprite.h"
 #include "services/ConfigManager.h"
-#include "services/FileStore.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -38,7 +38,8 @@ std::vector<unsigned char> readGameCatalogue(const std::string& name) {
     if (name.rfind("data/locale/", 0) != 0) {
         return {};
     }
-    return FileStore::readWhole(std::string(QUILLORA_RESOURCES_DIR) + "/" + name);
+    return readRegularFile(std::string(QUILLORA_RESOURCES_DIR) + "/" + name, std::size_t{1} << 20)
+        .bytes;
 }
 
 void loadScreenResources() {

@@ -1,10 +1,12 @@
 #include "engine/core/FileUtils.h"
 
+#include "common/RegularFile.h"
+
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace engine {
 
@@ -17,9 +19,11 @@ std::string asDirectory(std::string path) {
     return path;
 }
 
+// Looks without opening: opening a pipe would wait for a writer.
 bool isReadableFile(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error) && std::ifstream(path).good();
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           ::access(path.c_str(), R_OK) == 0;
 }
 
 } // namespace
@@ -64,17 +68,17 @@ bool FileUtils::isFileExist(const std::string& name) const {
     return !fullPathForFilename(name).empty();
 }
 
-std::vector<unsigned char> FileUtils::readWhole(const std::string& name) const {
+std::vector<unsigned char> FileUtils::readWhole(const std::string& name,
+                                                std::size_t largestSize) const {
     const std::string path = fullPathForFilename(name);
     if (path.empty()) {
         return {};
     }
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return readRegularFile(path, largestSize).bytes;
 }
 
-std::string FileUtils::readText(const std::string& name) const {
-    const std::vector<unsigned char> bytes = readWhole(name);
+std::string FileUtils::readText(const std::string& name, std::size_t largestSize) const {
+    const std::vector<unsigned char> bytes = readWhole(name, largestSize);
     return {bytes.begin(), bytes.end()};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,14 @@ public:
     void addSearchPath(const std::string& path, bool front = false);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths; }
 
-    // The path of the first readable match of name, or empty when there is none.
+    // The path of the first readable regular file that matches name, or empty when there is
+    // none; a directory, a pipe or a device never matches.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
-    // The whole content of the named file; empty when it is missing or unreadable.
-    std::vector<unsigned char> readWhole(const std::string& name) const;
-    std::string readText(const std::string& name) const;
+    // The whole content of the named file; empty when it is missing, unreadable or larger than
+    // largestSize, the most its format can need. Never blocks and never throws.
+    std::vector<unsigned char> readWhole(const std::string& name, std::size_t largestSize) const;
+    std::string readText(const std::string& name, std::size_t largestSize) const;
 
     void setWritablePath(const std::string& path);
     void setWritablePathOverrideVariable(const std::string& variableName);

@@ -12,7 +12,7 @@ SpriteFrameCache& SpriteFrameCache::getInstance() {
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetPath) {
-    const std::string xml = FileUtils::getInstance().readText(sheetPath);
+    const std::string xml = FileUtils::getInstance().readText(sheetPath, SpriteSheet::largestFile);
     const std::optional<SpriteSheet> sheet = SpriteSheet::parse(xml);
     if (!sheet || sheet->pageFile.empty()) {
         return false;

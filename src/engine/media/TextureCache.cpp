@@ -14,7 +14,8 @@ Texture* TextureCache::getTexture(const std::string& path) {
     if (const auto found = textures.find(path); found != textures.end()) {
         return found->second.get();
     }
-    const std::vector<unsigned char> bytes = FileUtils::getInstance().readWhole(path);
+    const std::vector<unsigned char> bytes =
+        FileUtils::getInstance().readWhole(path, largestPictureFile);
     RefPtr<Texture> texture = RenderDevice::getCurrent().createTexture(bytes);
     if (!texture) {
         return nullptr; // not remembered: the file may appear later (a new search path)

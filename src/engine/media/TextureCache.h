@@ -3,6 +3,7 @@
 #include "engine/core/RefPtr.h"
 #include "engine/core/Renderer.h"
 
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 
@@ -14,7 +15,11 @@ class TextureCache {
 public:
     static TextureCache& getInstance();
 
-    // The picture, loaded on first use; null when the file is missing or no picture.
+    // A picture file is never larger than a page of 4096 × 4096 pixels stored without any
+    // compression; a larger file is refused unread.
+    static constexpr std::size_t largestPictureFile = std::size_t{4096} * 4096 * 4 + 65536;
+
+    // The picture, loaded on first use; null when the file is missing, too large or no picture.
     Texture* getTexture(const std::string& path);
     void removeAll();
 

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int sampleRate = 44100;
 constexpr int chunkSize = 1024;
+// Every sound is decoded whole into memory: a file above this is refused unread.
+constexpr std::size_t largestSoundFile = std::size_t{16} << 20;
 constexpr int channelVolume = MIX_MAX_VOLUME / 2;
 // Up to this many notes sounding together play at the full channel volume.
 constexpr int notesAtFullVolume = 3;
@@ -54,7 +56,8 @@ struct MixerAudioEngine::Mixer {
         if (const auto found = sounds.find(path); found != sounds.end()) {
             return found->second;
         }
-        const std::vector<unsigned char> bytes = FileUtils::getInstance().readWhole(path);
+        const std::vector<unsigned char> bytes =
+            FileUtils::getInstance().readWhole(path, largestSoundFile);
         if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
             return nullptr;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ struct SheetFrame {
 struct SpriteSheet {
     std::string pageFile; // relative to the sheet's folder
     std::vector<SheetFrame> frames;
+
+    // Sixty-five thousand frames at 256 bytes each fit in this; a larger file is refused unread.
+    static constexpr std::size_t largestFile = std::size_t{65536} * 256;
 
     // Reads a sheet. Frames with a malformed rectangle, and rotated frames, which our sheets
     // never hold, are left out; nothing when the bytes are no sheet at all.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,10 @@ struct FontGlyph {
 // "chars", "char", "kernings" and "kerning", each a tag followed by key=value pairs.
 class BitmapFont {
 public:
+    // A description of every character of the Basic Multilingual Plane and as many kerning
+    // pairs, at 128 bytes a line, fits in this; a larger file is refused unread.
+    static constexpr std::size_t largestFile = std::size_t{2} * 65536 * 128;
+
     // Reads a font description. Unknown lines and keys are skipped and malformed values read
     // as 0; there is no font without a positive line height and at least one page.
     static std::optional<BitmapFont> parse(std::string_view description);

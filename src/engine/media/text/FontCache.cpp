@@ -14,7 +14,8 @@ std::shared_ptr<const LoadedFont> FontCache::getFont(const std::string& path) {
     if (const auto found = fonts.find(path); found != fonts.end()) {
         return found->second;
     }
-    std::optional<BitmapFont> font = BitmapFont::parse(FileUtils::getInstance().readText(path));
+    std::optional<BitmapFont> font =
+        BitmapFont::parse(FileUtils::getInstance().readText(path, BitmapFont::largestFile));
     if (!font) {
         return nullptr;
     }
