@@ -32,7 +32,8 @@ bool ConfigManager::isBattleGridUnlocked(int index) const {
 }
 
 void ConfigManager::unlockBattleGrid(int index) {
-    if (index < 0 || index >= getBattleGridNbr()) {
+    // A board already open unlocks nothing, and so logs nothing.
+    if (index < 0 || index >= getBattleGridNbr() || isBattleGridUnlocked(index)) {
         return;
     }
     battleGrids[static_cast<std::size_t>(index)]->locked = false;

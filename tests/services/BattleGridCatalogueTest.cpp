@@ -49,6 +49,10 @@ TEST_F(ConfigManagerTest, ABoardUnlockIsKeptByThePaymentThatFollowsIt) {
     config->unlockBattleGrid(7);
     EXPECT_TRUE(config->isBattleGridUnlocked(7));
     EXPECT_EQ(analytics.dispatched, std::vector<std::string>{"event Battle/Unlock grid/grid_id/7"});
+    // A board already open unlocks nothing: no second event, as for a board open from the start.
+    config->unlockBattleGrid(7);
+    config->unlockBattleGrid(0);
+    EXPECT_EQ(analytics.dispatched.size(), 1u);
     restart();
     EXPECT_FALSE(config->isBattleGridUnlocked(7));
 
