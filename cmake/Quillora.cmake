@@ -14,6 +14,18 @@ if(QUILLORA_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "QUILLORA_FUZZ needs clang (libFuzzer)")
 endif()
 
+# quillora_fuzz_coverage(<target>...)
+# libFuzzer is guided only by code built with its coverage, so with QUILLORA_FUZZ every library
+# of the game's sources is (each one a fuzz target may link), not just the harness. The test
+# programs are not: the coverage would only slow them down.
+function(quillora_fuzz_coverage)
+    if(QUILLORA_FUZZ)
+        foreach(target IN LISTS ARGN)
+            target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+        endforeach()
+    endif()
+endfunction()
+
 set(QUILLORA_RESOURCES_DIR ${PROJECT_SOURCE_DIR}/resources)
 
 # Where an install puts the resources, and the way there from the installed executables, which
@@ -39,6 +51,7 @@ function(quillora_library)
     add_library(${Q_NAME} STATIC ${sources})
     target_include_directories(${Q_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${Q_NAME} PRIVATE quillora_warnings ${Q_LIBS} PUBLIC ${Q_PUBLIC_LIBS})
+    quillora_fuzz_coverage(${Q_NAME})
 endfunction()
 
 # quillora_gtest(NAME <exe> SOURCES <file>... LIBS <lib>... [LABELS <label>...])
