@@ -1,6 +1,6 @@
 #include "common/ResourceFiles.h"
 
-#include "common/RegularFile.h"
+#include "files/RegularFile.h"
 
 #include <cstdlib>
 #include <utility>

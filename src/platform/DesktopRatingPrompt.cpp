@@ -1,8 +1,8 @@
 #include "platform/DesktopRatingPrompt.h"
 
-#include "common/RegularFile.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "files/RegularFile.h"
 #include "platform/ScreenOverlayLevels.h"
 #include "platform/ScreenOverlays.h"
 #include "platform/ServiceDialog.h"

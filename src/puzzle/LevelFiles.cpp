@@ -1,6 +1,6 @@
 #include "puzzle/LevelFiles.h"
 
-#include "common/RegularFile.h"
+#include "files/RegularFile.h"
 #include "model/BinaryStream.h"
 #include "puzzle/LevelWording.h"
 

@@ -1,7 +1,7 @@
 #include "puzzle/Puzzle.h"
 
-#include "common/RegularFile.h"
 #include "common/ResourceFiles.h"
+#include "files/RegularFile.h"
 #include "model/BinaryStream.h"
 #include "model/Grid.h"
 #include "puzzle/LevelFiles.h"

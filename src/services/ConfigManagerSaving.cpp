@@ -1,5 +1,5 @@
 #include "audio/SoundManager.h"
-#include "common/RegularFile.h"
+#include "files/RegularFile.h"
 #include "services/ConfigManager.h"
 #include "services/FileStore.h"
 #include "services/SaveFile.h"

@@ -24,19 +24,23 @@ struct Layer {
 };
 
 const std::vector<Layer>& layers() {
+    // The reader of outside files, on the standard library and POSIX alone, is below them all.
     static const std::vector<Layer> table = {
-        {"core", {"model", "puzzle", "ai", "common", "cipher", "rules"}, {"core"}},
-        {"engine", {"engine"}, {"engine"}},
-        {"services", {"services", "audio"}, {"core", "services"}},
-        {"presentation", {"views", "input"}, {"engine", "core", "services", "presentation"}},
+        {"files", {"files"}, {"files"}},
+        {"core", {"model", "puzzle", "ai", "common", "cipher", "rules"}, {"files", "core"}},
+        {"engine", {"engine"}, {"files", "engine"}},
+        {"services", {"services", "audio"}, {"files", "core", "services"}},
+        {"presentation",
+         {"views", "input"},
+         {"files", "engine", "core", "services", "presentation"}},
         {"screens",
          {"windows", "scenes"},
-         {"engine", "core", "services", "presentation", "screens"}},
+         {"files", "engine", "core", "services", "presentation", "screens"}},
         {"desktop",
          {"platform", "app"},
-         {"engine", "core", "services", "presentation", "screens", "desktop"}},
+         {"files", "engine", "core", "services", "presentation", "screens", "desktop"}},
         // The authoring command works on the core alone.
-        {"authoring", {"tools"}, {"core", "authoring"}},
+        {"authoring", {"tools"}, {"files", "core", "authoring"}},
     };
     return table;
 }
@@ -193,6 +197,8 @@ TEST(IncludeLayers, AnUpwardIncludeIsFound) {
           Case{"core", {"rules/Battle.h", true, 1}, true}, Case{"core", {"SDL.h", false, 1}, false},
           Case{"core", {"vector", false, 1}, true},
           Case{"engine", {"model/Grid.h", true, 1}, false},
+          Case{"engine", {"files/RegularFile.h", true, 1}, true},
+          Case{"files", {"common/ResourceFiles.h", true, 1}, false},
           Case{"services", {"views/GridView.h", true, 1}, false},
           Case{"presentation", {"scenes/BattleScene.h", true, 1}, false},
           Case{"screens", {"platform/HouseAdScreen.h", true, 1}, false},

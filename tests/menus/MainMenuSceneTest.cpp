@@ -2,11 +2,11 @@
 
 #include "MenuFixture.h"
 #include "audio/SoundManager.h"
-#include "common/RegularFile.h"
 #include "engine/media/nodes/Label.h"
 #include "engine/media/nodes/RadialProgress.h"
 #include "engine/media/nodes/Sprite.h"
 #include "engine/media/widgets/Button.h"
+#include "files/RegularFile.h"
 #include "scenes/BattleMenuScene.h"
 #include "scenes/PuzzlePackMenu.h"
 #include "scenes/StoreMenu.h"

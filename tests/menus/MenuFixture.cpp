@@ -1,10 +1,10 @@
 #include "MenuFixture.h"
 
 #include "audio/SoundManager.h"
-#include "common/RegularFile.h"
 #include "engine/core/RecordingRenderer.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/media/widgets/Button.h"
+#include "files/RegularFile.h"
 #include "services/ConfigManager.h"
 #include "services/FileStore.h"
 #include "services/SaveFile.h"

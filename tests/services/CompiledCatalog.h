@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TemporaryDirectory.h"
-#include "common/RegularFile.h"
+#include "files/RegularFile.h"
 
 #include <cstdlib>
 #include <fstream>

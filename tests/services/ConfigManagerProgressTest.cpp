@@ -1,5 +1,5 @@
 #include "ConfigManagerFixture.h"
-#include "common/RegularFile.h"
+#include "files/RegularFile.h"
 #include "services/SaveFile.h"
 
 #include <functional>

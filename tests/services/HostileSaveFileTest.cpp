@@ -1,6 +1,6 @@
 #include "ConfigManagerFixture.h"
 #include "WithoutRoot.h"
-#include "common/RegularFile.h"
+#include "files/RegularFile.h"
 #include "services/FileStore.h"
 #include "services/SaveFile.h"
 

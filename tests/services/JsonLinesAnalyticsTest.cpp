@@ -1,7 +1,7 @@
 #include "services/JsonLinesAnalytics.h"
 
 #include "TemporaryDirectory.h"
-#include "common/RegularFile.h"
+#include "files/RegularFile.h"
 
 #include <filesystem>
 #include <fstream>

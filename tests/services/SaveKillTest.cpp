@@ -1,7 +1,7 @@
 #include "TemporaryDirectory.h"
 #include "audio/MusicSoundManager.h"
 #include "audio/SoundManager.h"
-#include "common/RegularFile.h"
+#include "files/RegularFile.h"
 #include "services/ConfigManager.h"
 #include "services/SaveFile.h"
 

@@ -2,11 +2,11 @@
 
 #include "audio/MusicSoundManager.h"
 #include "audio/SoundManager.h"
-#include "common/RegularFile.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Transform.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/media/nodes/Sprite.h"
+#include "files/RegularFile.h"
 #include "services/ConfigManager.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "engine/core/FileUtils.h"
 
-#include "common/RegularFile.h"
+#include "files/RegularFile.h"
 
 #include <cstdlib>
 #include <filesystem>
