@@ -1,6 +1,7 @@
 // Drives Quillora's page in Debian's chromium: a loopback server for the page, the browser, and
 // what the page is watched with (canvas pixels, frame times, the sound it makes, its console).
 
+import { execFileSync } from "node:child_process";
 import http from "node:http";
 import fs from "node:fs";
 import path from "node:path";
@@ -297,10 +298,12 @@ export class GamePage {
   }
 
   // Waits until the check holds, polling the canvas; fails with the name after the deadline.
+  // It must hold on two frames running: the frame of a screen that a scene change is about to
+  // replace can look like the next one, and the game takes no touch before that change.
   async waitFor(name, check, seconds = 30) {
     const deadline = Date.now() + seconds * 1000;
     for (;;) {
-      if (await check()) {
+      if ((await check()) && (await check())) {
         return;
       }
       if (Date.now() > deadline) {
@@ -308,6 +311,19 @@ export class GamePage {
       }
       await new Promise((resolve) => setTimeout(resolve, 100));
     }
+  }
+
+  // Where the puzzle screen shows a cell of the level, in design units from the top: the
+  // board's world rectangle (15 units a cell, 10 of margin) fitted into the screen below the
+  // 155 units of its top bar.
+  cellPoint(level, [x, y]) {
+    const height = this.designHeight;
+    const min = [-10, -10];
+    const max = [15 * level.width - 5, 15 * level.height - 5];
+    const zoom = Math.min((height - 155) / (max[1] - min[1]), 640 / (max[0] - min[0]));
+    const centre = [(min[0] + max[0]) / 2, (min[1] + max[1]) / 2];
+    const up = (height - 155) / 2 + (15 * y - centre[1]) * zoom;
+    return [320 + (15 * x - centre[0]) * zoom, height - up];
   }
 
   // Where a design point is on the page, in CSS pixels.
@@ -379,6 +395,18 @@ export class GamePage {
       document.dispatchEvent(new Event("visibilitychange"));
     }, hidden);
   }
+}
+
+// The level's board and recorded touches, as the authoring tool reads them from the pack.
+export function recordedLevel(tools, level) {
+  const text = execFileSync(tools, ["show", level], { encoding: "utf8" });
+  const size = text.match(/(\d+) x (\d+) board/);
+  const solution = text.match(/^solution: \d+ touch(?:es)?: (.*)$/m);
+  if (!size || !solution) {
+    throw new Error(`cannot read the level from "quillora-tools show ${level}":\n${text}`);
+  }
+  const touches = [...solution[1].matchAll(/\((\d+), (\d+)\)/g)].map((m) => [+m[1], +m[2]]);
+  return { width: +size[1], height: +size[2], touches };
 }
 
 // The median and the 99th percentile of the times.

@@ -12,12 +12,11 @@
 //   node plays-level-one.mjs --page DIR --chromium PATH --tools QUILLORA_TOOLS --pack FIRST_PACK
 //                            --shots DIR
 
-import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { parseArgs } from "node:util";
-import { GamePage, launchBrowser, medianAndP99, servePage, transferSize } from "./page.mjs";
+import { GamePage, launchBrowser, medianAndP99, recordedLevel, servePage, transferSize } from "./page.mjs";
 
 const { values: options } = parseArgs({
   options: {
@@ -33,18 +32,6 @@ for (const name of ["page", "chromium", "tools", "pack", "shots"]) {
     console.error(`plays-level-one: --${name} is missing`);
     process.exit(2);
   }
-}
-
-// The level's board and recorded touches, as the authoring tool reads them from the pack.
-function recordedLevel(tools, level) {
-  const text = execFileSync(tools, ["show", level], { encoding: "utf8" });
-  const size = text.match(/(\d+) x (\d+) board/);
-  const solution = text.match(/^solution: \d+ touch(?:es)?: (.*)$/m);
-  if (!size || !solution) {
-    throw new Error(`cannot read the level from "quillora-tools show ${level}":\n${text}`);
-  }
-  const touches = [...solution[1].matchAll(/\((\d+), (\d+)\)/g)].map((m) => [+m[1], +m[2]]);
-  return { width: +size[1], height: +size[2], touches };
 }
 
 // Colours of the game's pictures.
@@ -81,23 +68,11 @@ const screens = {
     (await game.shareOf(480, game.designHeight / 2 + 145, 40, 40, green)) > 0.2,
 };
 
-// Where the puzzle screen shows a cell: the board's world rectangle, 15 units a cell and 10
-// units of margin, fitted into the screen below the 155 units of the top bar.
-function cellPoint(game, level, [x, y]) {
-  const height = game.designHeight;
-  const min = [-10, -10];
-  const max = [15 * level.width - 5, 15 * level.height - 5];
-  const zoom = Math.min((height - 155) / (max[1] - min[1]), 640 / (max[0] - min[0]));
-  const centre = [(min[0] + max[0]) / 2, (min[1] + max[1]) / 2];
-  const up = (height - 155) / 2 + (15 * y - centre[1]) * zoom;
-  return [320 + (15 * x - centre[0]) * zoom, height - up];
-}
-
 // Opens the level from its list and plays its recorded touches: each waits for the chain of
 // the one before to play out. Resolves to the frame times from the first touch to the win.
 async function playLevel(game, level, index) {
   await game.click(320, 156 + 60 * index);
-  const firstCell = cellPoint(game, level, level.touches[0]);
+  const firstCell = game.cellPoint(level, level.touches[0]);
   await game.waitFor(`the board of level ${index + 1}`, async () =>
     (await game.shareOf(firstCell[0] - 15, firstCell[1] - 15, 30, 30, bright)) > 0.2);
   await shot(game, `level-${index + 1}`);
@@ -106,7 +81,7 @@ async function playLevel(game, level, index) {
     if (touch > 0) {
       await new Promise((resolve) => setTimeout(resolve, 3000));
     }
-    await game.click(...cellPoint(game, level, cell));
+    await game.click(...game.cellPoint(level, cell));
   }
   await game.waitFor(`the win window of level ${index + 1}`, () => screens.winWindow(game));
   const frames = medianAndP99(await game.measureFrames(false));
