@@ -9,26 +9,14 @@
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { parseArgs } from "node:util";
-import { GamePage, launchBrowser, medianAndP99, recordedLevel, servePage } from "./page.mjs";
+import {
+  commandLine, GamePage, launchBrowser, medianAndP99, recordedLevel, servePage,
+} from "./page.mjs";
 
-const { values: options } = parseArgs({
-  options: {
-    page: { type: "string" },
-    chromium: { type: "string" },
-    tools: { type: "string" },
-    pack: { type: "string" },
-    key: { type: "string" },
-    scale: { type: "string", default: "2" },
-    shots: { type: "string", default: path.join(os.tmpdir(), "quillora-chain-shots") },
-  },
+const options = commandLine("measure-chain", ["page", "chromium", "tools", "pack", "key"], {
+  scale: "2",
+  shots: path.join(os.tmpdir(), "quillora-chain-shots"),
 });
-for (const name of ["page", "chromium", "tools", "pack", "key"]) {
-  if (!options[name]) {
-    console.error(`measure-chain: --${name} is missing`);
-    process.exit(2);
-  }
-}
 
 const packs = 16;
 const levelsPerPack = 100;

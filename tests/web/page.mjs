@@ -5,6 +5,7 @@ import { execFileSync } from "node:child_process";
 import http from "node:http";
 import fs from "node:fs";
 import path from "node:path";
+import { parseArgs } from "node:util";
 import zlib from "node:zlib";
 import puppeteer from "puppeteer-core";
 
@@ -395,6 +396,23 @@ export class GamePage {
       document.dispatchEvent(new Event("visibilitychange"));
     }, hidden);
   }
+}
+
+// The script's options, --name value each: the required ones, and those with a default. A
+// required one missing ends the script with a line on standard error.
+export function commandLine(program, required, defaults = {}) {
+  const known = {};
+  for (const name of [...required, ...Object.keys(defaults)]) {
+    known[name] = { type: "string", default: defaults[name] };
+  }
+  const { values } = parseArgs({ options: known });
+  for (const name of required) {
+    if (!values[name]) {
+      console.error(`${program}: --${name} is missing`);
+      process.exit(2);
+    }
+  }
+  return values;
 }
 
 // The level's board and recorded touches, as the authoring tool reads them from the pack.

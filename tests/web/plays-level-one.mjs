@@ -15,24 +15,11 @@
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { parseArgs } from "node:util";
-import { GamePage, launchBrowser, medianAndP99, recordedLevel, servePage, transferSize } from "./page.mjs";
+import {
+  commandLine, GamePage, launchBrowser, medianAndP99, recordedLevel, servePage, transferSize,
+} from "./page.mjs";
 
-const { values: options } = parseArgs({
-  options: {
-    page: { type: "string" },
-    chromium: { type: "string" },
-    tools: { type: "string" },
-    pack: { type: "string" },
-    shots: { type: "string" },
-  },
-});
-for (const name of ["page", "chromium", "tools", "pack", "shots"]) {
-  if (!options[name]) {
-    console.error(`plays-level-one: --${name} is missing`);
-    process.exit(2);
-  }
-}
+const options = commandLine("plays-level-one", ["page", "chromium", "tools", "pack", "shots"]);
 
 // Colours of the game's pictures.
 const white = (r, g, b) => r > 200 && g > 200 && b > 200;
