@@ -6,7 +6,7 @@
 // progress kept is level 1's, whole. On the way it checks that sound starts with the first
 // touch, whose click is heard; that the back gesture and Escape are the back key; that a hidden
 // page draws nothing; that the analytics hits reach the console; and that a landscape viewport
-// shows the portrait picture between bars.
+// shows the portrait picture between bars, and a portrait one whole again.
 // Any error in the console fails it. A screenshot of every step goes to the shots folder; the
 // figures (transfer size, load time, frame times) to the output.
 //   node plays-level-one.mjs --page DIR --chromium PATH --tools QUILLORA_TOOLS --pack FIRST_PACK
@@ -200,6 +200,17 @@ async function main() {
       return blackBar && screens.packList(game);
     });
     await shot(game, "landscape");
+    // Turned back, it fills the page's width again.
+    await game.page.setViewport(viewport);
+    await game.waitFor("the pack list across the page again", async () => {
+      const canvas = await game.canvasSize();
+      if (canvas.width >= canvas.height) {
+        return false;
+      }
+      const edge = await game.readCanvas({ x: 0, y: 0, width: 20, height: canvas.height });
+      const drawn = edge.pixels.some((value, i) => i % 4 !== 3 && value >= 8);
+      return drawn && screens.packList(game);
+    });
 
     if (game.problems.length > 0) {
       throw new Error(game.problems.join("\n"));
