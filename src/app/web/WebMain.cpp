@@ -16,9 +16,10 @@
 
 namespace {
 
-// An animation frame that comes this early still takes the frame due: the display's frames
-// jitter around the game's, and at 60 Hz waiting for the next one would halve the rate.
-constexpr double earlyFrame = 0.002;
+// An animation frame that comes up to this share of a frame early still takes the frame due:
+// the moment a frame's callback runs jitters by milliseconds, and at 60 Hz waiting for the next
+// one would halve the rate; displays of 90 Hz and more still skip the frames between.
+constexpr double earlyShare = 0.25;
 
 struct Page {
     std::unique_ptr<Application> application;
@@ -62,11 +63,11 @@ void animationFrame() {
         emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibilityChanged);
     }
     const double now = emscripten_get_now() / 1000;
-    if (now + earlyFrame < page.nextFrame) {
+    const double interval = engine::Director::getInstance().getFrameInterval();
+    if (now + earlyShare * interval < page.nextFrame) {
         return;
     }
     gameWindow()->stepFrame();
-    const double interval = engine::Director::getInstance().getFrameInterval();
     page.nextFrame = now + page.pacer.waitAfterFrame(now, interval);
 }
 
