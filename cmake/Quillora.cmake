@@ -1,8 +1,12 @@
 # Shared compile settings and helpers for every Quillora target.
 
+# Warnings are errors in the project's own builds (the test command turns this on), not in a
+# user's, whose compiler may warn of things ours does not.
+option(QUILLORA_WERROR "Treat compiler warnings as errors" OFF)
 add_library(quillora_warnings INTERFACE)
 target_compile_options(quillora_warnings INTERFACE
-    -Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Woverloaded-virtual)
+    -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
+    $<$<BOOL:${QUILLORA_WERROR}>:-Werror>)
 
 if(QUILLORA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer

@@ -10,7 +10,11 @@ std::string touchesText(const std::vector<Position>& taps) {
         if (!text.empty()) {
             text += " ";
         }
-        text += "(" + std::to_string(tap.x) + ", " + std::to_string(tap.y) + ")";
+        text += '(';
+        text += std::to_string(tap.x);
+        text += ", ";
+        text += std::to_string(tap.y);
+        text += ')';
     }
     return text;
 }

@@ -1,9 +1,7 @@
 #include "tools/LevelText.h"
 
-#include "model/ElectricAtom.h"
 #include "model/Grid.h"
-#include "model/NormalAtom.h"
-#include "model/PlayerAtom.h"
+#include "model/LivingAtom.h"
 #include "puzzle/Puzzle.h"
 #include "puzzle/SolverState.h"
 
@@ -11,17 +9,24 @@
 #include <sstream>
 
 namespace {
+// The cell's kind and its life, as "N3".
+std::string livingCellText(char kind, const Atom* atom) {
+    std::string text(1, kind);
+    text += std::to_string(static_cast<const LivingAtom*>(atom)->getLife());
+    return text;
+}
+
 std::string cellText(const Atom* atom) {
     if (atom == nullptr) {
         return " .";
     }
     switch (atom->getType()) {
     case AtomType::Normal:
-        return "N" + std::to_string(static_cast<const NormalAtom*>(atom)->getLife());
+        return livingCellText('N', atom);
     case AtomType::Electric:
-        return "E" + std::to_string(static_cast<const ElectricAtom*>(atom)->getLife());
+        return livingCellText('E', atom);
     case AtomType::Player:
-        return "P" + std::to_string(static_cast<const PlayerAtom*>(atom)->getLife());
+        return livingCellText('P', atom);
     case AtomType::Wall:
         return "##";
     case AtomType::Base:

@@ -96,7 +96,9 @@ std::vector<SourceLiteral> stringLiterals(const std::string& source, const std::
             if (open == std::string::npos) {
                 break;
             }
-            const std::string closing = ")" + source.substr(i + 2, open - i - 2) + "\"";
+            std::string closing = ")";
+            closing += source.substr(i + 2, open - i - 2);
+            closing += '"';
             const std::size_t end = source.find(closing, open);
             const std::size_t last = end == std::string::npos ? source.size() : end;
             literals.push_back({source.substr(open + 1, last - open - 1), false, file});

@@ -27,8 +27,12 @@ bool near(Color4B a, Color4B b, int tolerance = 12) {
 }
 
 std::string describe(Color4B c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
-           ")";
+    std::string text = "(";
+    for (const int channel : {c.r, c.g, c.b}) {
+        text += std::to_string(channel);
+        text += channel == c.b ? ")" : ", ";
+    }
+    return text;
 }
 
 // The gallery drawn headless into 640 × 960 pixels, one pixel a design unit, with the middle

@@ -34,6 +34,23 @@ void placeToken(Grid& board, const std::string& token, const Position& position)
     atom->setPlayer(token[0] - 'a');
     atom->setLife(token[1] - '0');
 }
+
+std::string tokenOf(const Atom* atom) {
+    if (atom == nullptr) {
+        return ".";
+    }
+    if (atom->isDestroyed()) {
+        return "*";
+    }
+    if (atom->getType() == AtomType::Wall) {
+        return "#";
+    }
+    if (atom->getType() != AtomType::Player) {
+        return "?";
+    }
+    const auto* cell = static_cast<const PlayerAtom*>(atom);
+    return {static_cast<char>('a' + cell->getPlayer()), static_cast<char>('0' + cell->getLife())};
+}
 } // namespace
 
 std::unique_ptr<Grid> sketchBoard(const std::vector<std::string>& rows) {
@@ -59,20 +76,10 @@ std::vector<std::string> describeBoard(const Grid& board) {
     for (int y = size.y - 1; y >= 0; --y) {
         std::string row;
         for (int x = 0; x < size.x; ++x) {
-            const Atom* atom = board.getAtomAtGridPos({x, y});
-            std::string token = ".";
-            if (atom != nullptr && atom->isDestroyed()) {
-                token = "*";
-            } else if (atom != nullptr && atom->getType() == AtomType::Wall) {
-                token = "#";
-            } else if (atom != nullptr && atom->getType() == AtomType::Player) {
-                const auto* cell = static_cast<const PlayerAtom*>(atom);
-                token = {static_cast<char>('a' + cell->getPlayer()),
-                         static_cast<char>('0' + cell->getLife())};
-            } else if (atom != nullptr) {
-                token = "?";
+            if (x > 0) {
+                row += ' ';
             }
-            row += (x == 0 ? "" : " ") + token;
+            row += tokenOf(board.getAtomAtGridPos({x, y}));
         }
         rows.push_back(row);
     }
