@@ -13,7 +13,7 @@ constexpr int stepLimitPerMove = 100000;
 
 PlayedBattle playBattle(const Grid& board, int seatCount, std::uint32_t seed) {
     PlayedBattle played;
-    std::unique_ptr<Grid> play(board.copy());
+    std::unique_ptr<Grid> play = board.clone();
     std::mt19937 random(seed);
     const AI::RandomSource draw = [&random] { return static_cast<long>(random() >> 1); };
     Battle battle;
@@ -23,7 +23,7 @@ PlayedBattle playBattle(const Grid& board, int seatCount, std::uint32_t seed) {
     }
     for (int move = 0; move < moveLimit && battle.getWinner() < 0; ++move) {
         const int mover = battle.getCurrentPlayer();
-        played.positions.push_back({std::unique_ptr<Grid>(play->copy()), mover});
+        played.positions.push_back({play->clone(), mover});
         if (!battle.play(*play, AI(mover, AI::Expert, draw).getBestTap(play.get()))) {
             break;
         }

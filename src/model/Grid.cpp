@@ -19,7 +19,7 @@ void Grid::createWithSize(const Position& newSize) {
     destroy();
     size = newSize;
     computeWorldRect();
-    atoms.assign(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), nullptr);
+    atoms.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
 }
 
 void Grid::computeWorldRect() {
@@ -30,13 +30,7 @@ void Grid::computeWorldRect() {
 void Grid::destroy() {
     maxChain = 0;
     chainCount = 0;
-    for (Atom* atom : atoms) {
-        delete atom;
-    }
     atoms.clear();
-    for (Proton* proton : protons) {
-        delete proton;
-    }
     protons.clear();
     size = {0, 0};
     burstCells.clear();
@@ -44,30 +38,29 @@ void Grid::destroy() {
 }
 
 Grid* Grid::copy() const {
-    auto* board = new Grid;
+    return clone().release();
+}
+
+std::unique_ptr<Grid> Grid::clone() const {
+    auto board = std::make_unique<Grid>();
     board->size = size;
     board->worldMin = worldMin;
     board->worldMax = worldMax;
     board->maxChain = maxChain;
     board->stepping = stepping;
     board->atoms.reserve(atoms.size());
-    for (const Atom* atom : atoms) {
-        board->atoms.push_back(atom != nullptr ? atom->copy(board) : nullptr);
+    for (const std::unique_ptr<Atom>& atom : atoms) {
+        board->atoms.emplace_back(atom != nullptr ? atom->copy(board.get()) : nullptr);
     }
     return board;
 }
 
 void Grid::copyInto(Grid& target) const {
     target.destroyView();
-    for (Proton* proton : target.protons) {
-        delete proton;
-    }
     target.protons.clear();
     if (target.atoms.size() != atoms.size()) {
-        for (Atom* atom : target.atoms) {
-            delete atom;
-        }
-        target.atoms.assign(atoms.size(), nullptr);
+        target.atoms.clear();
+        target.atoms.resize(atoms.size());
     }
     target.size = size;
     target.worldMin = worldMin;
@@ -79,12 +72,11 @@ void Grid::copyInto(Grid& target) const {
     target.holdsForeignAtoms = false;
     target.forgetQuietMoves();
     for (std::size_t i = 0; i < atoms.size(); ++i) {
-        const Atom* source = atoms[i];
-        Atom*& cell = target.atoms[i];
+        const Atom* source = atoms[i].get();
+        std::unique_ptr<Atom>& cell = target.atoms[i];
         if (cell != nullptr && (source == nullptr || cell->kind != source->kind ||
                                 cell->grid != &target || cell->view != nullptr)) {
-            delete cell;
-            cell = nullptr;
+            cell.reset();
         }
         if (source == nullptr) {
             continue;
@@ -92,7 +84,7 @@ void Grid::copyInto(Grid& target) const {
         if (cell != nullptr) {
             cell->copyState(source);
         } else {
-            cell = source->copy(&target);
+            cell.reset(source->copy(&target));
         }
     }
 }
@@ -115,7 +107,8 @@ Atom* Grid::getAtomAtGridPos(const Position& position) const {
         return nullptr;
     }
     return atoms[static_cast<std::size_t>(position.x) * static_cast<std::size_t>(size.y) +
-                 static_cast<std::size_t>(position.y)];
+                 static_cast<std::size_t>(position.y)]
+        .get();
 }
 
 Atom* Grid::getAtomAtWorldPos(const Position& position) const {
@@ -130,11 +123,12 @@ Atom* Grid::pickAtomAtWorldPos(const Position& position) const {
 }
 
 void Grid::addAtomAtGridPos(Atom* atom, const Position& position) {
+    std::unique_ptr<Atom> owned(atom);
     if (!containsGridPos(position)) {
         return;
     }
     destroyAtomAtGridPos(position.x, position.y);
-    cellAt(position.x, position.y) = atom;
+    cellAt(position.x, position.y) = std::move(owned);
     forgetQuietMoves();
     if (atom->grid != this) {
         holdsForeignAtoms = true;
@@ -152,59 +146,60 @@ Atom* Grid::createAtomAtGridPos(AtomType type, const Position& position) {
     if (!containsGridPos(position)) {
         return nullptr;
     }
-    Atom* atom = makeAtom(type);
+    std::unique_ptr<Atom> made = makeAtom(type);
+    Atom* atom = made.get();
     if (atom != nullptr) {
-        addAtomAtGridPos(atom, position);
+        addAtomAtGridPos(made.release(), position);
     }
     return atom;
 }
 
-Atom* Grid::makeAtom(AtomType type) {
+std::unique_ptr<Atom> Grid::makeAtom(AtomType type) {
     switch (type) {
     case AtomType::Base:
-        return new Atom(this);
+        return std::make_unique<Atom>(this);
     case AtomType::Normal:
-        return new NormalAtom(this);
+        return std::make_unique<NormalAtom>(this);
     case AtomType::Electric:
-        return new ElectricAtom(this);
+        return std::make_unique<ElectricAtom>(this);
     case AtomType::Wall:
-        return new WallAtom(this);
+        return std::make_unique<WallAtom>(this);
     case AtomType::Player:
-        return new PlayerAtom(this);
+        return std::make_unique<PlayerAtom>(this);
     }
     return nullptr;
 }
 
 void Grid::destroyAtomAtGridPos(int x, int y) {
-    Atom*& cell = cellAt(x, y);
+    std::unique_ptr<Atom>& cell = cellAt(x, y);
     if (cell == nullptr) {
         return;
     }
-    Atom* atom = cell;
     if (view != nullptr) {
-        view->atomDestroyed(atom);
+        view->atomDestroyed(cell.get());
     }
-    cell = nullptr;
-    delete atom;
+    // The cell is empty before the atom goes, whatever its deletion does.
+    const std::unique_ptr<Atom> atom = std::move(cell);
 }
 
 Proton* Grid::createProton(ProtonType type) {
-    Proton* proton = nullptr;
+    std::unique_ptr<Proton> made;
     switch (type) {
     case ProtonType::Base:
-        proton = new Proton(this);
+        made = std::make_unique<Proton>(this);
         break;
     case ProtonType::Normal:
-        proton = new NormalProton(this);
+        made = std::make_unique<NormalProton>(this);
         break;
     case ProtonType::Player:
-        proton = new PlayerProton(this);
+        made = std::make_unique<PlayerProton>(this);
         break;
     }
-    if (proton == nullptr) {
+    if (made == nullptr) {
         return nullptr;
     }
-    protons.push_back(proton);
+    Proton* proton = made.get();
+    protons.push_back(std::move(made));
     if (view != nullptr) {
         view->protonCreated(proton);
     }
@@ -215,7 +210,7 @@ bool Grid::step() {
     if (takesQuickSteps()) {
         return stepQuickly();
     }
-    for (Atom* atom : atoms) {
+    for (const std::unique_ptr<Atom>& atom : atoms) {
         if (atom != nullptr && !atom->isDestroyed()) {
             atom->step();
         }
@@ -232,7 +227,7 @@ bool Grid::step() {
 void Grid::moveProtons() {
     // Shots fired during the walk are appended behind it and move in this same tick.
     for (std::size_t i = 0; i < protons.size();) {
-        Proton* proton = protons[i];
+        Proton* proton = protons[i].get();
         proton->step();
         if (!proton->isDestroyed()) {
             ++i;
@@ -241,7 +236,6 @@ void Grid::moveProtons() {
         if (view != nullptr) {
             view->protonDestroyed(proton);
         }
-        delete proton;
         protons.erase(protons.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
@@ -249,7 +243,7 @@ void Grid::moveProtons() {
 void Grid::removeDestroyedAtoms() {
     for (int x = 0; x < size.x; ++x) {
         for (int y = 0; y < size.y; ++y) {
-            const Atom* atom = cellAt(x, y);
+            const Atom* atom = cellAt(x, y).get();
             if (atom != nullptr && atom->isDestroyed()) {
                 destroyAtomAtGridPos(x, y);
                 chainCount += 1;
@@ -267,7 +261,7 @@ bool Grid::isFinished() const {
     if (takesQuickSteps() && burstCells.empty()) {
         return true;
     }
-    for (const Atom* atom : atoms) {
+    for (const std::unique_ptr<Atom>& atom : atoms) {
         if (atom != nullptr && atom->isDestroyed()) {
             return false;
         }
@@ -276,7 +270,7 @@ bool Grid::isFinished() const {
 }
 
 bool Grid::isSolved() const {
-    for (const Atom* atom : atoms) {
+    for (const std::unique_ptr<Atom>& atom : atoms) {
         if (atom != nullptr && atom->canExplode() && !atom->isDestroyed()) {
             return false;
         }
@@ -304,7 +298,7 @@ int Grid::getCriticalMass(const Position& position) const {
 
 int Grid::getNumberOfAtomsToExplode() const {
     int count = 0;
-    for (const Atom* atom : atoms) {
+    for (const std::unique_ptr<Atom>& atom : atoms) {
         if (atom != nullptr && atom->canExplode()) {
             count += 1;
         }
@@ -314,9 +308,9 @@ int Grid::getNumberOfAtomsToExplode() const {
 
 int Grid::getNumberOfPlayerAtoms(int player) const {
     int count = 0;
-    for (const Atom* atom : atoms) {
+    for (const std::unique_ptr<Atom>& atom : atoms) {
         if (atom != nullptr && atom->getType() == AtomType::Player &&
-            static_cast<const PlayerAtom*>(atom)->getPlayer() == player) {
+            static_cast<const PlayerAtom*>(atom.get())->getPlayer() == player) {
             count += 1;
         }
     }
@@ -335,9 +329,9 @@ void Grid::createView() {
     }
     view->retain();
     view->setGrid(this);
-    for (Atom* atom : atoms) {
+    for (const std::unique_ptr<Atom>& atom : atoms) {
         if (atom != nullptr) {
-            view->atomCreated(atom);
+            view->atomCreated(atom.get());
         }
     }
 }
@@ -359,7 +353,7 @@ void Grid::setStepping(Stepping newStepping) {
 }
 
 void Grid::adjustSizeToContent() {
-    Grid* content = copy();
+    const std::unique_ptr<Grid> content = clone();
     destroy();
     bool found = false;
     Position low;
@@ -385,5 +379,4 @@ void Grid::adjustSizeToContent() {
             }
         }
     }
-    delete content;
 }

@@ -5,6 +5,7 @@
 #include "model/Proton.h"
 
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <random>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     // The same cells in the same state and the same maxChain, without view, shots or running
     // chain count; the caller owns it.
     Grid* copy() const;
+    // copy(), owned.
+    std::unique_ptr<Grid> clone() const;
     // Makes target what copy() would return, reusing the atoms and memory it already has.
     void copyInto(Grid& target) const;
 
@@ -48,13 +51,12 @@ public:
     Position pickGridAtWorldPos(const Position& position) const;
     Atom* getAtomAtGridPos(const Position& position) const;
     // The atom of cell x * size.y + y, or null, unchecked: for scans of every cell in order.
-    Atom* getAtomAtIndex(std::size_t index) const { return atoms[index]; }
+    Atom* getAtomAtIndex(std::size_t index) const { return atoms[index].get(); }
     // Only a world position exactly on a cell centre has an atom.
     Atom* getAtomAtWorldPos(const Position& position) const;
     Atom* pickAtomAtWorldPos(const Position& position) const;
 
-    // Takes the atom and places it, replacing what stood there; outside the board the caller
-    // keeps it.
+    // Takes the atom and places it, replacing what stood there; outside the board it is deleted.
     void addAtomAtGridPos(Atom* atom, const Position& position);
     // Null, and no change, for an unknown kind or a position off the board.
     Atom* createAtomAtGridPos(AtomType type, const Position& position);
@@ -100,7 +102,7 @@ public:
     const Position& getSize() const { return size; }
     const Position& getWorldMin() const { return worldMin; }
     const Position& getWorldMax() const { return worldMax; }
-    const std::vector<Proton*>& getProtons() const { return protons; }
+    const std::vector<std::unique_ptr<Proton>>& getProtons() const { return protons; }
     // Atoms removed since the board was last still.
     int getChainCount() const { return chainCount; }
     // The largest chainCount reached since the board was last cleared.
@@ -112,12 +114,12 @@ public:
 private:
     // A new atom of the kind, for this board and on no cell yet; none for a value that names
     // no kind.
-    Atom* makeAtom(AtomType type);
+    std::unique_ptr<Atom> makeAtom(AtomType type);
     friend class Atom;
 
     // Atoms tell their board of every burst.
     void atomBurst(const Position& cell) { burstCells.push_back(cell); }
-    Atom*& cellAt(int x, int y) {
+    std::unique_ptr<Atom>& cellAt(int x, int y) {
         return atoms[static_cast<std::size_t>(x) * static_cast<std::size_t>(size.y) +
                      static_cast<std::size_t>(y)];
     }
@@ -132,6 +134,13 @@ private:
     bool stepQuickly();
     int runToStillQuickly();
     void moveProtonsQuickly();
+    // Moves the shot at index i down to index kept, which the walks past spent shots fill.
+    void keep(std::size_t i, std::size_t& kept) {
+        if (i != kept) {
+            protons[kept] = std::move(protons[i]);
+        }
+        kept += 1;
+    }
     // How many of the shot's next moves are sure to be uneventful on the board as it stands.
     int countQuietMoves(const Proton& proton) const;
     // Counted quiet moves no longer hold once a cell gains an atom.
@@ -139,8 +148,8 @@ private:
 
     GridViewInterface* view = nullptr;
     // x-major: the atom of (x, y) at x * size.y + y, or null.
-    std::vector<Atom*> atoms;
-    std::vector<Proton*> protons;
+    std::vector<std::unique_ptr<Atom>> atoms;
+    std::vector<std::unique_ptr<Proton>> protons;
     Position size;
     Position worldMin;
     Position worldMax;

@@ -53,7 +53,7 @@ int Grid::runToStillQuickly() {
     int largestChain = 0;
     int tick = 0;
     int nextTick = std::numeric_limits<int>::max();
-    for (Proton* proton : protons) {
+    for (const std::unique_ptr<Proton>& proton : protons) {
         proton->flightStamp = 0;
         proton->flightDue = proton->quietLayout == layoutVersion ? proton->quietMoves + 1 : 1;
         nextTick = std::min(nextTick, proton->flightDue);
@@ -69,7 +69,7 @@ int Grid::runToStillQuickly() {
         nextTick = std::numeric_limits<int>::max();
         std::size_t kept = 0;
         for (std::size_t i = 0; i < protons.size(); ++i) {
-            Proton* proton = protons[i];
+            Proton* proton = protons[i].get();
             if (proton->flightStamp < 0) {
                 // Fired in this tick: its first move is in this tick too.
                 proton->flightStamp = tick - 1;
@@ -80,7 +80,7 @@ int Grid::runToStillQuickly() {
                 proton->moveUnits(tick - 1 - proton->flightStamp);
                 proton->step();
                 if (proton->isDestroyed()) {
-                    delete proton;
+                    protons[i].reset();
                     continue;
                 }
                 proton->flightStamp = tick;
@@ -88,8 +88,7 @@ int Grid::runToStillQuickly() {
                 proton->quietLayout = layoutVersion;
             }
             nextTick = std::min(nextTick, proton->flightDue);
-            protons[kept] = proton;
-            kept += 1;
+            keep(i, kept);
         }
         protons.resize(kept);
         // A cell that gained an atom may lie in the way of shots counted before it did.
@@ -126,21 +125,20 @@ void Grid::moveProtonsQuickly() {
     // shots are dropped as the walk passes, keeping the others in order.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < protons.size(); ++i) {
-        Proton* proton = protons[i];
+        Proton* proton = protons[i].get();
         if (proton->quietMoves > 0 && proton->quietLayout == layoutVersion) {
             proton->quietMoves -= 1;
             proton->moveOneUnit();
         } else {
             proton->step();
             if (proton->isDestroyed()) {
-                delete proton;
+                protons[i].reset();
                 continue;
             }
             proton->quietMoves = countQuietMoves(*proton);
             proton->quietLayout = layoutVersion;
         }
-        protons[kept] = proton;
-        kept += 1;
+        keep(i, kept);
     }
     protons.resize(kept);
 }

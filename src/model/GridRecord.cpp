@@ -15,7 +15,7 @@ void Grid::write(std::ostream& out) const {
     writeByte(out, 0);
     writeInt32(out, size.x);
     writeInt32(out, size.y);
-    for (const Atom* atom : atoms) {
+    for (const std::unique_ptr<Atom>& atom : atoms) {
         writeInt32(out,
                    static_cast<std::int32_t>(atom != nullptr ? atom->getType() : AtomType::Base));
         if (atom != nullptr) {
@@ -45,9 +45,9 @@ void Grid::read(std::istream& in) {
             if (type != AtomType::Normal && type != AtomType::Electric && type != AtomType::Wall) {
                 continue;
             }
-            Atom* atom = makeAtom(type);
+            std::unique_ptr<Atom> atom = makeAtom(type);
             atom->read(in);
-            addAtomAtGridPos(atom, {x, y});
+            addAtomAtGridPos(atom.release(), {x, y});
         }
     }
 }

@@ -11,7 +11,7 @@ std::vector<std::string> checkLevel(const Puzzle& level) {
     std::vector<std::string> problems;
     const SolverState& solution = *level.getSolution();
     const std::vector<Position>& taps = solution.getTaps();
-    const std::unique_ptr<Grid> board(level.getGrid()->copy());
+    const std::unique_ptr<Grid> board = level.getGrid()->clone();
     board->setStepping(Grid::Stepping::OneUnit);
     const int burstable = board->getNumberOfAtomsToExplode();
     if (burstable == 0) {

@@ -123,7 +123,7 @@ void BattleScene::createGrid() {
     grid.reset();
     const ConfigManager* config = ConfigManager::getSingletonPtr();
     if (const Grid* board = config->getBattleGrid(config->getSelectedBattleGrid())) {
-        grid.reset(board->copy());
+        grid = board->clone();
     } else {
         grid = std::make_unique<Grid>();
         grid->createWithSize({5, 8});

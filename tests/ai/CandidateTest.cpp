@@ -82,7 +82,7 @@ TEST(AICandidates, MovesThatBurstNothingScoreAsIfPlayedOnACopy) {
             AI(mover, AI::Expert).getCandidates(board.get());
         ASSERT_EQ(candidates.size(), mover == 0 ? 7u : 6u);
         for (const AI::AICandidate& candidate : candidates) {
-            const std::unique_ptr<Grid> played(board->copy());
+            const std::unique_ptr<Grid> played = board->clone();
             if (Atom* own = played->getAtomAtGridPos(candidate.position)) {
                 own->tap();
             } else {
@@ -121,7 +121,7 @@ TEST(AICandidates, JudgesAReactionPastAHundredRemovedAtomsWhereItStands) {
     const AI::AICandidate* touch = findCandidate(candidates, {0, 0});
     ASSERT_NE(touch, nullptr);
 
-    const std::unique_ptr<Grid> replay(board.copy());
+    const std::unique_ptr<Grid> replay = board.clone();
     replay->getAtomAtGridPos({0, 0})->tap();
     while (replay->getChainCount() <= 100) {
         ASSERT_FALSE(replay->step());

@@ -22,7 +22,7 @@ Kind* place(Grid& grid, AtomType type, Position at) {
 
 std::vector<std::pair<Position, Direction>> shotsOf(const Grid& grid) {
     std::vector<std::pair<Position, Direction>> shots;
-    for (const Proton* proton : grid.getProtons()) {
+    for (const auto& proton : grid.getProtons()) {
         shots.emplace_back(proton->getPosition(), proton->getDirection());
     }
     return shots;
@@ -206,9 +206,9 @@ TEST(PlayerAtom, BurstsIntoShotsOfItsPlayer) {
 
     atom->tap();
     ASSERT_EQ(grid.getProtons().size(), 4u);
-    for (const Proton* proton : grid.getProtons()) {
+    for (const auto& proton : grid.getProtons()) {
         EXPECT_EQ(proton->getType(), ProtonType::Player);
-        EXPECT_EQ(static_cast<const PlayerProton*>(proton)->getPlayer(), 3);
+        EXPECT_EQ(static_cast<const PlayerProton*>(proton.get())->getPlayer(), 3);
         EXPECT_EQ(proton->getPosition(), (Position{0, 0}));
     }
     EXPECT_THAT(views.eventsStartingWith("shot 0"),

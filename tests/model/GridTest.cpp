@@ -125,11 +125,16 @@ TEST(Grid, CreatingRefusesUnknownKindsAndCellsOffTheBoard) {
     EXPECT_EQ(grid.getAtomAtGridPos({0, 0}), nullptr);
     EXPECT_EQ(grid.createProton(static_cast<ProtonType>(3)), nullptr);
     EXPECT_TRUE(grid.getProtons().empty());
+}
 
-    // Off the board the caller keeps the atom.
-    NormalAtom outside(&grid);
-    grid.addAtomAtGridPos(&outside, {-1, 0});
-    EXPECT_EQ(grid.getNumberOfAtomsToExplode(), 0);
+TEST(Grid, AnAtomAddedOffTheBoardIsTakenAndDeleted) {
+    ViewedBoard board({2, 2});
+    auto* outside = new NormalAtom(&board.grid);
+    outside->createView();
+    const int held = board.views.referencesHeld();
+    board.grid.addAtomAtGridPos(outside, {-1, 0});
+    EXPECT_EQ(board.views.referencesHeld(), held - 1) << "the deleted atom let go of its view";
+    EXPECT_EQ(board.grid.getNumberOfAtomsToExplode(), 0);
 }
 
 TEST(Grid, ReplacingAnAtomReportsTheOldOneBeforeDeletingIt) {
@@ -208,7 +213,7 @@ TEST(Grid, ShotsFiredDuringTheShotPassMoveInTheSameTick) {
     }
     // The second atom burst in the 15th step; its four shots have already moved once.
     std::vector<std::pair<Position, Direction>> shots;
-    for (const Proton* proton : grid.getProtons()) {
+    for (const auto& proton : grid.getProtons()) {
         if (proton->getPosition().x >= 14 && proton->getPosition().x <= 16) {
             shots.emplace_back(proton->getPosition(), proton->getDirection());
         }

@@ -42,7 +42,7 @@ TEST(NormalProton, FliesOverEmptyCellsToTheNextAtom) {
     for (int i = 0; i < 44; ++i) {
         grid.step();
     }
-    EXPECT_EQ(grid.getProtons().front(), shot);
+    EXPECT_EQ(grid.getProtons().front().get(), shot);
     EXPECT_EQ(shot->getPosition(), (Position{44, 0}));
     EXPECT_EQ(target->getLife(), 4);
     grid.step();
@@ -57,7 +57,7 @@ TEST(NormalProton, LeavesTheBoardOnItsEleventhStepPastTheLastCentre) {
     for (int i = 0; i < 10; ++i) {
         grid.step();
     }
-    EXPECT_EQ(grid.getProtons().front(), shot);
+    EXPECT_EQ(grid.getProtons().front().get(), shot);
     EXPECT_EQ(shot->getPosition(), (Position{-10, 15}));
     EXPECT_TRUE(views.eventsStartingWith("shot 0 exploded").empty());
     EXPECT_TRUE(grid.step());
@@ -128,8 +128,8 @@ TEST(PlayerProton, ClaimsOrCapturesTheNextCell) {
             // Removed in the same step; its shots fly for the new owner.
             EXPECT_EQ(atom, nullptr);
             ASSERT_EQ(grid.getProtons().size(), 4u);
-            for (const Proton* shot : grid.getProtons()) {
-                EXPECT_EQ(static_cast<const PlayerProton*>(shot)->getPlayer(), 2);
+            for (const auto& shot : grid.getProtons()) {
+                EXPECT_EQ(static_cast<const PlayerProton*>(shot.get())->getPlayer(), 2);
             }
             continue;
         }

@@ -18,7 +18,7 @@ struct Pair {
 };
 
 Pair copiesOf(const Grid& board) {
-    Pair pair{std::unique_ptr<Grid>(board.copy()), std::unique_ptr<Grid>(board.copy())};
+    Pair pair{board.clone(), board.clone()};
     pair.oneUnit->setStepping(Stepping::OneUnit);
     return pair;
 }
@@ -105,7 +105,7 @@ TEST(QuickStepping, WholeReactionsOfPuzzleBoardsEndAsWithOneUnitTicks) {
         Grid board;
         drawPuzzleBoard(board, random);
         board.copyInto(quick);
-        const std::unique_ptr<Grid> oneUnit(board.copy());
+        const std::unique_ptr<Grid> oneUnit = board.clone();
         oneUnit->setStepping(Stepping::OneUnit);
         ASSERT_EQ(snapshotOf(quick), snapshotOf(*oneUnit));
         for (int touch = 0; touch < 4 && touchBoth(quick, *oneUnit, random); ++touch) {
@@ -130,7 +130,7 @@ TEST(QuickStepping, WholeReactionsOfBattleBoardsEndAsWithOneUnitTicks) {
         if (!touchBoth(*pair.quick, *pair.oneUnit, random)) {
             continue;
         }
-        const std::unique_ptr<Grid> trial(pair.oneUnit->copy());
+        const std::unique_ptr<Grid> trial = pair.oneUnit->clone();
         for (int tick = 0; tick < 3000 && !trial->isFinished(); ++tick) {
             trial->step();
         }

@@ -10,7 +10,7 @@
 
 namespace {
 void expectSameSearch(const Grid& board, int limit, bool deepening) {
-    const std::unique_ptr<Grid> oneUnit(board.copy());
+    const std::unique_ptr<Grid> oneUnit = board.clone();
     oneUnit->setStepping(Grid::Stepping::OneUnit);
     Solver quick;
     Solver plain;

@@ -52,7 +52,7 @@ std::vector<int> snapshotOf(const Grid& grid) {
                                            atom->getGridPosition().x, atom->getGridPosition().y});
         }
     }
-    for (const Proton* proton : grid.getProtons()) {
+    for (const auto& proton : grid.getProtons()) {
         numbers.insert(numbers.end(),
                        {static_cast<int>(proton->getType()), proton->getPosition().x,
                         proton->getPosition().y, static_cast<int>(proton->getDirection()),
@@ -78,7 +78,7 @@ std::string describe(const Grid& grid) {
         }
         text << "\n";
     }
-    for (const Proton* proton : grid.getProtons()) {
+    for (const auto& proton : grid.getProtons()) {
         text << "shot " << static_cast<int>(proton->getType()) << " at " << proton->getPosition().x
              << "," << proton->getPosition().y << " heading "
              << static_cast<int>(proton->getDirection()) << " of " << ownerOf(*proton) << "\n";

@@ -44,7 +44,7 @@ std::unique_ptr<Puzzle> generated(std::uint32_t seed, int maxDepth, int minDiffi
 // Plays the recorded touches one by one, each reaction to its end; returns the atoms that the
 // last touch removed.
 int removedByLastTouch(const Puzzle& puzzle) {
-    const std::unique_ptr<Grid> board(puzzle.getGrid()->copy());
+    const std::unique_ptr<Grid> board = puzzle.getGrid()->clone();
     int removed = 0;
     for (const Position& tap : puzzle.getSolution()->getTaps()) {
         EXPECT_FALSE(board->isSolved());

@@ -123,7 +123,7 @@ TEST_F(GridViewTest, CellAndShotViewsSitAboveTheDotsAndTheBoardTakesItsViewOffTh
     atom->tap();
     atom->tap();
     ASSERT_EQ(grid->getProtons().size(), 4u);
-    for (const Proton* shot : grid->getProtons()) {
+    for (const auto& shot : grid->getProtons()) {
         auto* shotView = dynamic_cast<engine::Node*>(shot->getView());
         ASSERT_NE(shotView, nullptr);
         EXPECT_EQ(shotView->getParent(), view);

@@ -89,7 +89,7 @@ TEST_F(ProtonViewTest, PlayerShotsWearTheirPlayersColour) {
     atom->setPlayer(3);
     atom->tap();
     ASSERT_EQ(grid->getProtons().size(), 4u);
-    for (const Proton* shot : grid->getProtons()) {
+    for (const auto& shot : grid->getProtons()) {
         const auto* view = dynamic_cast<PlayerProtonView*>(shot->getView());
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->getColor(), rgb(156, 0, 255));
