@@ -11,16 +11,12 @@
 #include <fstream>
 #include <memory>
 
-Puzzle::~Puzzle() {
-    delete grid;
-    delete solution;
-}
+Puzzle::Puzzle() = default;
+Puzzle::~Puzzle() = default;
 
 void Puzzle::set(Grid* newGrid, SolverState* newSolution) {
-    delete grid;
-    delete solution;
-    grid = newGrid;
-    solution = newSolution;
+    grid.reset(newGrid);
+    solution.reset(newSolution);
     difficulty = 0;
 }
 
@@ -61,10 +57,8 @@ bool Puzzle::read(std::istream& in) {
     }
     std::int32_t storedDifficulty = difficulty;
     readInt32(in, storedDifficulty);
-    delete grid;
-    delete solution;
-    grid = board.release();
-    solution = recorded.release();
+    grid = std::move(board);
+    solution = std::move(recorded);
     difficulty = storedDifficulty;
     return true;
 }
@@ -127,8 +121,6 @@ bool Puzzle::loadFromPack(const std::string& name, int index) {
 }
 
 void Puzzle::clear() {
-    delete grid;
-    delete solution;
-    grid = new Grid;
-    solution = new SolverState(nullptr);
+    grid = std::make_unique<Grid>();
+    solution = std::make_unique<SolverState>(nullptr);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <random>
 #include <string>
@@ -15,7 +16,7 @@ class SolverState;
 // a level file holds one record, a pack a version byte, a count and the records in order.
 class Puzzle {
 public:
-    Puzzle() = default;
+    Puzzle();
     Puzzle(const Puzzle&) = delete;
     Puzzle& operator=(const Puzzle&) = delete;
     ~Puzzle();
@@ -69,15 +70,15 @@ public:
     static bool createPack(const std::string& dir, const std::string& outPath,
                            std::string* problem = nullptr);
 
-    Grid* getGrid() const { return grid; }
-    SolverState* getSolution() const { return solution; }
+    Grid* getGrid() const { return grid.get(); }
+    SolverState* getSolution() const { return solution.get(); }
     int getDifficulty() const { return difficulty; }
     void setDifficulty(int value) { difficulty = value; }
 
 private:
     void clear();
 
-    Grid* grid = nullptr;
-    SolverState* solution = nullptr;
+    std::unique_ptr<Grid> grid;
+    std::unique_ptr<SolverState> solution;
     int difficulty = 0;
 };

@@ -22,8 +22,7 @@ std::string levelPath(const std::string& directory, const std::string& fileName)
 
 void Puzzle::generate(std::mt19937& random, int maxDepth, int minDifficulty,
                       GenerationObserver* observer, SolverCrew* crew) {
-    delete grid;
-    grid = new Grid;
+    grid = std::make_unique<Grid>();
     while (true) {
         const int columns = static_cast<int>(random() % 3) + 5;
         const int rows = static_cast<int>(random() % 5) + 5;
@@ -38,7 +37,7 @@ void Puzzle::generate(std::mt19937& random, int maxDepth, int minDifficulty,
         }
         Solver solver;
         solver.setCrew(crew);
-        const bool solved = solver.solveIDS(grid, maxDepth);
+        const bool solved = solver.solveIDS(grid.get(), maxDepth);
         if (observer != nullptr) {
             observer->attemptMade(solver.getTotalStateCount());
         }
@@ -46,8 +45,7 @@ void Puzzle::generate(std::mt19937& random, int maxDepth, int minDifficulty,
         if (!solved || solver.getBest()->getMaxChain() != burstable) {
             continue;
         }
-        delete solution;
-        solution = solver.getBest()->copy();
+        solution.reset(solver.getBest()->copy());
         difficulty = difficultyOf(solver.getBestStats());
         if (difficulty >= minDifficulty) {
             return;

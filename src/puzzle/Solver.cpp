@@ -19,9 +19,7 @@ int difficultyOf(const Solver::DepthStat& stats) {
 
 Solver::Solver() : search(std::make_unique<SolverSearch>(&memo)) {}
 
-Solver::~Solver() {
-    delete best;
-}
+Solver::~Solver() = default;
 
 bool Solver::solveIDS(const Grid* grid, int limitOfDepth) {
     const bool remembering = rememberingAllowed && canRemember(*grid, limitOfDepth);
@@ -53,8 +51,7 @@ bool Solver::solveRemembering(const Grid* grid, int limit) {
     if (grid->isSolved()) {
         return false;
     }
-    delete best;
-    best = nullptr;
+    best.reset();
     maxDepth = limit;
     depthStats.assign(static_cast<std::size_t>(limit + 1), DepthStat{});
 
@@ -103,7 +100,7 @@ bool Solver::solveRemembering(const Grid* grid, int limit) {
         solution->getGrid()->runToStill();
     }
     solution->setMaxChain(solution->getGrid()->getMaxChain());
-    best = solution;
+    best.reset(solution);
     bestStats = depthStats[static_cast<std::size_t>(best->getDepth())];
     return true;
 }
@@ -112,8 +109,7 @@ bool Solver::solveDFS(const Grid* grid, int limit) {
     if (grid->isSolved()) {
         return false;
     }
-    delete best;
-    best = nullptr;
+    best.reset();
     stateCount = 0;
     maxDepth = limit;
     depthStats.assign(static_cast<std::size_t>(std::max(limit + 1, 0)), DepthStat{});
@@ -201,7 +197,6 @@ bool Solver::isBetterSolution(int depth, int chain) const {
 }
 
 void Solver::takeBest(SolverState* solution) {
-    delete best;
-    best = solution;
+    best.reset(solution);
     maxDepth = std::min(maxDepth, solution->getDepth());
 }

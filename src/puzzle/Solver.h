@@ -55,7 +55,7 @@ public:
     using DeepeningReport = std::function<void(int limit, std::int64_t states)>;
     void setDeepeningReport(DeepeningReport report) { deepeningReport = std::move(report); }
 
-    const SolverState* getBest() const { return best; }
+    const SolverState* getBest() const { return best.get(); }
     const DepthStat& getBestStats() const { return bestStats; }
     // One entry per depth 0..limit of the last search.
     const std::vector<DepthStat>& getDepthStats() const { return depthStats; }
@@ -80,7 +80,7 @@ private:
     bool solveRemembering(const Grid* grid, int limit);
 
     int maxDepth = 0;
-    SolverState* best = nullptr;
+    std::unique_ptr<SolverState> best;
     DepthStat bestStats;
     std::vector<DepthStat> depthStats;
     int stateCount = 0;

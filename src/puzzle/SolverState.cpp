@@ -83,14 +83,12 @@ std::optional<std::vector<Position>> readEncipheredTaps(std::istream& in, std::i
 }
 } // namespace
 
-SolverState::SolverState(const Grid* board) : grid(board != nullptr ? board->copy() : nullptr) {}
+SolverState::SolverState(const Grid* board) : grid(board != nullptr ? board->clone() : nullptr) {}
 
-SolverState::~SolverState() {
-    delete grid;
-}
+SolverState::~SolverState() = default;
 
 SolverState* SolverState::copy() const {
-    auto* state = new SolverState(grid);
+    auto* state = new SolverState(grid.get());
     state->taps = taps;
     state->maxChain = maxChain;
     state->depth = depth;

@@ -3,6 +3,7 @@
 #include "model/BoardTypes.h"
 
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -32,7 +33,7 @@ public:
     // The touches the level allows, for a solution whose touches are not recorded.
     void setDepth(int value) { depth = value; }
 
-    Grid* getGrid() const { return grid; }
+    Grid* getGrid() const { return grid.get(); }
     const std::vector<Position>& getTaps() const { return taps; }
     int getMaxChain() const { return maxChain; }
     int getDepth() const { return depth; }
@@ -45,7 +46,7 @@ public:
     bool read(std::istream& in);
 
 private:
-    Grid* grid = nullptr;
+    std::unique_ptr<Grid> grid;
     std::vector<Position> taps;
     int maxChain = 0;
     int depth = 0;
