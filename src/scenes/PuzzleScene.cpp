@@ -120,10 +120,7 @@ void PuzzleScene::buildTopBar() {
     topBar->addChild(balanceLabel, 2);
 }
 
-PuzzleScene::~PuzzleScene() {
-    delete grid;
-    delete puzzle;
-}
+PuzzleScene::~PuzzleScene() = default;
 
 GridView* PuzzleScene::getGridView() const {
     return grid != nullptr ? dynamic_cast<GridView*>(grid->getView()) : nullptr;
@@ -146,8 +143,7 @@ void PuzzleScene::startPuzzle(int newPack, int newLevel) {
 }
 
 void PuzzleScene::createPuzzle(int newPack, int newLevel) {
-    delete puzzle;
-    puzzle = new Puzzle();
+    puzzle = std::make_unique<Puzzle>();
     char name[32];
     std::snprintf(name, sizeof name, "data/puzzles/%03d.pack", newPack);
     // A board with nothing to burst (a damaged record reads as an empty board) would count as
@@ -155,8 +151,7 @@ void PuzzleScene::createPuzzle(int newPack, int newLevel) {
     const bool playable = puzzle->loadFromPack(name, newLevel) && puzzle->getGrid() != nullptr &&
                           !puzzle->getGrid()->isSolved();
     if (!playable) {
-        delete puzzle;
-        puzzle = new Puzzle();
+        puzzle = std::make_unique<Puzzle>();
     }
 }
 
@@ -176,12 +171,13 @@ void PuzzleScene::nextPuzzle() {
 }
 
 void PuzzleScene::replayPuzzle() {
-    delete grid;
+    // The old board takes its view off the screen as it goes.
+    grid.reset();
     // A level that could not be read has no board to play: nothing is judged.
     const Grid* board = puzzle != nullptr ? puzzle->getGrid() : nullptr;
-    grid = board != nullptr ? board->copy() : nullptr;
-    if (grid != nullptr) {
-        setGrid(grid);
+    if (board != nullptr) {
+        grid = board->clone();
+        setGrid(grid.get());
     } else {
         camera.setLayer(nullptr);
     }

@@ -9,6 +9,7 @@
 #include "windows/PuzzleWinWindow.h"
 #include "windows/WindowDelegate.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -80,8 +81,8 @@ public:
     void onSceneActivated() override;
     void onSceneDeactivated() override;
 
-    Grid* getGrid() const { return grid; }
-    Puzzle* getPuzzle() const { return puzzle; }
+    Grid* getGrid() const { return grid.get(); }
+    Puzzle* getPuzzle() const { return puzzle.get(); }
     LayerCamera& getCamera() { return camera; }
     GridView* getGridView() const;
     BackgroundLayer* getBackground() const { return background; }
@@ -112,8 +113,8 @@ protected:
     void resetPuzzle();
     void onKeyReleased(engine::KeyCode key);
 
-    Grid* grid = nullptr;
-    Puzzle* puzzle = nullptr;
+    std::unique_ptr<Grid> grid;
+    std::unique_ptr<Puzzle> puzzle;
     LayerCamera camera;
     engine::Size visibleSize;
     engine::Vec2 gridMin;

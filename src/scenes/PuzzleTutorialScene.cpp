@@ -55,13 +55,12 @@ bool PuzzleTutorialScene::tutorialApplyTapAt(const Position& position) {
 }
 
 void PuzzleTutorialScene::createPuzzle(int, int) {
-    delete puzzle;
-    puzzle = new Puzzle();
-    auto* board = new Grid();
+    puzzle = std::make_unique<Puzzle>();
+    auto board = std::make_unique<Grid>();
     board->createWithSize({5, 5});
-    auto* solution = new SolverState(nullptr);
+    auto solution = std::make_unique<SolverState>(nullptr);
     solution->setDepth(tutorialTouches);
-    puzzle->set(board, solution);
+    puzzle->set(board.release(), solution.release());
 }
 
 void PuzzleTutorialScene::updateTouchesLabel() {

@@ -14,7 +14,7 @@ public:
     bool init() override;
 
     bool tutorialApplyTapAt(const Position& position) override;
-    Grid* tutorialGetGrid() const override { return grid; }
+    Grid* tutorialGetGrid() const override { return grid.get(); }
 
     // An empty board that allows 9999 touches and has no hints to give.
     void createPuzzle(int pack, int level) override;
