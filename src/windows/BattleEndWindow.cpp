@@ -28,7 +28,10 @@ bool BattleEndWindow::init() {
     }
     setSize({440, 345});
     setTitleVisible(false);
+    return true;
+}
 
+void BattleEndWindow::buildContent() {
     messageLabel = createGameLabel("", 36, engine::Color3B::white(), engine::TextAlignment::Center,
                                    engine::TextOverflow::ShrinkToFit);
     getFrameSprite()->addChild(messageLabel);
@@ -42,17 +45,10 @@ bool BattleEndWindow::init() {
 
     trophy = engine::Sprite::create("trophy.png");
     getFrameSprite()->addChild(trophy);
-
-    updateGUI();
-    return true;
 }
 
 void BattleEndWindow::updateGUI() {
     Window::updateGUI();
-    // The base initialisation lays the window out before the widgets exist.
-    if (trophy == nullptr) {
-        return;
-    }
     const engine::Rect& content = getContentRect();
     const float cx = content.origin.x;
     const float cy = content.origin.y;

@@ -33,6 +33,7 @@ public:
     int getChimeCount() const { return chimeCount; }
 
 private:
+    void buildContent() override;
     engine::Label* messageLabel = nullptr;
     engine::Label* strengthLabel = nullptr;
     engine::Button* replayButton = nullptr;

@@ -8,15 +8,10 @@ DialogWindow* DialogWindow::create() {
     return engine::create<DialogWindow>();
 }
 
-bool DialogWindow::init() {
-    if (!Window::init()) {
-        return false;
-    }
+void DialogWindow::buildContent() {
     textLabel = createGameLabel("Title", 24, engine::Color3B::white(),
                                 engine::TextAlignment::Center, engine::TextOverflow::ShrinkToFit);
     getFrameSprite()->addChild(textLabel);
-    updateGUI();
-    return true;
 }
 
 void DialogWindow::setText(const std::string& text) {
@@ -28,10 +23,6 @@ void DialogWindow::setText(const std::string& text) {
 
 void DialogWindow::updateGUI() {
     Window::updateGUI();
-    // The base initialisation lays the window out before the text exists.
-    if (textLabel == nullptr) {
-        return;
-    }
     const engine::Rect& content = getContentRect();
     textLabel->setFontSize(36);
     placeLabel(*textLabel, content);

@@ -6,7 +6,6 @@
 class DialogWindow : public Window {
 public:
     static DialogWindow* create();
-    bool init() override;
 
     virtual void setText(const std::string& text);
     void updateGUI() override;
@@ -14,5 +13,6 @@ public:
     engine::Label* getTextLabel() const { return textLabel; }
 
 private:
+    void buildContent() override;
     engine::Label* textLabel = nullptr;
 };

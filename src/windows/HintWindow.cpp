@@ -45,6 +45,12 @@ bool HintWindow::init() {
         return false;
     }
     setTitle("");
+    hintAmount = 1;
+    scheduleUpdate();
+    return true;
+}
+
+void HintWindow::buildContent() {
     engine::Node* frame = getFrameSprite();
 
     messageLabel = createCentredLabel("Title", engine::Color3B::white());
@@ -62,11 +68,6 @@ bool HintWindow::init() {
     videoItem->setTag(ConfigManager::RewardedVideoOffer);
     shareItem = createItemButton(priceTile(20), {109, 132, 180}, "icon_facebook_big.png");
     shareItem->setTag(ConfigManager::FacebookShareOffer);
-
-    hintAmount = 1;
-    updateGUI();
-    scheduleUpdate();
-    return true;
 }
 
 engine::Button* HintWindow::createItemButton(const std::string& text, const engine::Color3B& colour,
@@ -94,10 +95,6 @@ void HintWindow::setCustomText(const std::string& text) {
 
 void HintWindow::updateGUI() {
     Window::updateGUI();
-    // The base initialisation lays the window out before its widgets exist.
-    if (closeButton == nullptr) {
-        return;
-    }
     const bool withText = !customText.empty();
     const float a = withText ? customTextRoom : 0;
     setSize(withText ? engine::Size(620, 380) : engine::Size(620, 300));

@@ -41,6 +41,7 @@ public:
     engine::Button* getShareItem() const { return shareItem; }
 
 private:
+    void buildContent() override;
     engine::Button* createItemButton(const std::string& text, const engine::Color3B& colour,
                                      const std::string& iconFrame);
     void refresh();

@@ -40,7 +40,11 @@ bool PickerWindow::init() {
     setTitleVisible(true);
     const engine::Size visible = engine::Director::getInstance().getVisibleSize();
     setSize({600, 0.8f * visible.height});
+    scheduleUpdate();
+    return true;
+}
 
+void PickerWindow::buildContent() {
     itemList = engine::ScrollList::create(engine::ScrollList::Direction::Vertical);
     itemList->setBounceEnabled(true);
     itemList->setScrollBarPositionFromCorner({7, 7});
@@ -62,10 +66,6 @@ bool PickerWindow::init() {
     windowBackground = WindowBackground::create();
     windowBackground->setPosition(-getPosition());
     addChild(windowBackground, 9999);
-
-    updateGUI();
-    scheduleUpdate();
-    return true;
 }
 
 engine::Node* PickerWindow::createEntry(int item) {
@@ -120,10 +120,6 @@ engine::Node* PickerWindow::createEntry(int item) {
 
 void PickerWindow::updateGUI() {
     Window::updateGUI();
-    // The base initialisation lays the window out before the list exists.
-    if (closeButton == nullptr) {
-        return;
-    }
     const engine::Rect& content = getContentRect();
     itemList->setPosition(content.origin);
     itemList->setContentSize(content.size);

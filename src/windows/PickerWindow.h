@@ -46,6 +46,7 @@ public:
     int getSelectedItem() const { return selectedItem; }
 
 protected:
+    void buildContent() override;
     // The catalogue the picker shows; the title is translated.
     virtual std::string getPickerTitle() const = 0;
     virtual int getItemNbr() const = 0;

@@ -35,6 +35,12 @@ bool PuzzleLostWindow::init() {
     if (!Window::init()) {
         return false;
     }
+    setSize({620, 380});
+    scheduleUpdate();
+    return true;
+}
+
+void PuzzleLostWindow::buildContent() {
     engine::Node* frame = getFrameSprite();
 
     messageLabel =
@@ -63,11 +69,6 @@ bool PuzzleLostWindow::init() {
     hintStepLabel->setPosition(iconSize.width / 2, iconSize.height / 2 + 10);
     hintStepLabel->setDimensions(iconSize.width, iconSize.height);
     hintIcon->addChild(hintStepLabel);
-
-    setSize({620, 380});
-    updateGUI();
-    scheduleUpdate();
-    return true;
 }
 
 engine::Button* PuzzleLostWindow::createItemButton(const std::string& text,
@@ -115,10 +116,6 @@ void PuzzleLostWindow::setPowerUps(int step, bool oneMore, bool bomb, bool skip,
 
 void PuzzleLostWindow::updateGUI() {
     Window::updateGUI();
-    // The base initialisation lays the window out before its widgets exist.
-    if (skipItem == nullptr) {
-        return;
-    }
     const engine::Rect& content = getContentRect();
     const float cx = content.getMinX();
     const float cy = content.getMinY();

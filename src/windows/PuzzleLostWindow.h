@@ -50,6 +50,7 @@ public:
     engine::Button* getSkipItem() const { return skipItem; }
 
 private:
+    void buildContent() override;
     engine::Button* createItemButton(const std::string& text, const engine::Color3B& colour,
                                      const std::string& iconFrame, int tag);
     void refresh();

@@ -3,6 +3,7 @@
 #include "common/Translation.h"
 #include "engine/core/CompositeActions.h"
 #include "engine/core/IntervalActions.h"
+#include "engine/media/SpriteFrameCache.h"
 #include "engine/media/nodes/Label.h"
 #include "engine/media/nodes/NineSliceSprite.h"
 #include "engine/media/nodes/Sprite.h"
@@ -54,6 +55,11 @@ bool PuzzleWinWindow::init() {
         return false;
     }
     setTitle("");
+    setSize({460, 420});
+    return true;
+}
+
+void PuzzleWinWindow::buildContent() {
     engine::Node* frame = getFrameSprite();
 
     messageLabel = createGameLabel("", 36, engine::Color3B::white(), engine::TextAlignment::Center,
@@ -72,9 +78,10 @@ bool PuzzleWinWindow::init() {
         addFrameButton(engine::Button::create("icon_facebook_big.png", "icon_facebook_big.png"), 2);
     shareButton->setScale(0.9f);
 
-    setSize({460, 420});
-    updateGUI();
-    return true;
+    // Hidden until display() shows the rank's picture.
+    rankPicture = engine::Sprite::createWithSpriteFrame(nullptr);
+    rankPicture->setVisible(false);
+    frame->addChild(rankPicture);
 }
 
 engine::Vec2 PuzzleWinWindow::rankPicturePosition() const {
@@ -84,10 +91,6 @@ engine::Vec2 PuzzleWinWindow::rankPicturePosition() const {
 
 void PuzzleWinWindow::updateGUI() {
     Window::updateGUI();
-    // The base initialisation lays the window out before its widgets exist.
-    if (shareButton == nullptr) {
-        return;
-    }
     const engine::Rect& content = getContentRect();
     const float cx = content.getMinX();
     const float cy = content.getMinY();
@@ -99,9 +102,7 @@ void PuzzleWinWindow::updateGUI() {
     statsLabel->setFontSize(24);
     statsLabel->setPosition(cx + cw - 125, cy + 180);
     statsLabel->setDimensions(250, 220);
-    if (rankPicture != nullptr) {
-        rankPicture->setPosition(rankPicturePosition());
-    }
+    rankPicture->setPosition(rankPicturePosition());
     replayButton->setPosition(cx + 33, cy + 33);
     nextButton->setPosition(cx + cw - 40, cy + 33);
     shareButton->setPosition(cx + cw / 2, cy + 33);
@@ -113,14 +114,15 @@ void PuzzleWinWindow::display(int pack, int level, int attempts, int powerUps, i
     std::snprintf(title, sizeof title, "#%d", 100 * pack + level + 1);
     setTitle(title);
 
-    if (rankPicture != nullptr) {
-        rankPicture->removeFromParent();
-    }
     const RankLook look = rankLook(rank);
-    rankPicture = engine::Sprite::create(look.picture);
+    engine::SpriteFrame* picture =
+        engine::SpriteFrameCache::getInstance().getSpriteFrameByName(look.picture);
+    rankPicture->setSpriteFrame(picture);
+    if (picture != nullptr) {
+        rankPicture->setAnchorPoint(picture->getPivot());
+    }
+    rankPicture->setVisible(true);
     messageLabel->setString(look.remarks[lrand48() % 3]);
-    rankPicture->setPosition(rankPicturePosition());
-    getFrameSprite()->addChild(rankPicture);
 
     char stats[256];
     if (!extraText.empty()) {

@@ -38,6 +38,7 @@ public:
     engine::Sprite* getRankPicture() const { return rankPicture; }
 
 private:
+    void buildContent() override;
     engine::Vec2 rankPicturePosition() const;
 
     engine::Label* messageLabel = nullptr;

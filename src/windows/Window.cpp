@@ -35,6 +35,7 @@ bool Window::init() {
     buttonRow->setCascadeColorEnabled(true);
     frameSprite->addChild(buttonRow);
 
+    buildContent();
     updateGUI();
     return true;
 }

@@ -51,6 +51,9 @@ public:
     engine::Node* getButtonRow() const { return buttonRow; }
 
 protected:
+    // Adds a subclass's widgets to the frame; init() calls it once, before the first layout,
+    // so that updateGUI() always finds them.
+    virtual void buildContent() {}
     // Makes a button of the window: pressing it reports to the delegate with the tag.
     void listenToButton(engine::Button* button);
     // Puts a picture button of the window's own on the frame: it reports its tag, keeps its
