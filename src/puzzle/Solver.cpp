@@ -92,7 +92,7 @@ bool Solver::solveRemembering(const Grid* grid, int limit) {
     }
     // The board after the chosen touches is the one the search played them on.
     const SolverLine& line = outcome.chosen(grid->getMaxChain());
-    auto* solution = new SolverState(grid);
+    auto solution = std::make_unique<SolverState>(grid);
     for (std::size_t at = 0; at < line.length; ++at) {
         const Position tap = {line.touches[at].x, line.touches[at].y};
         solution->addTap(tap);
@@ -100,7 +100,7 @@ bool Solver::solveRemembering(const Grid* grid, int limit) {
         solution->getGrid()->runToStill();
     }
     solution->setMaxChain(solution->getGrid()->getMaxChain());
-    best.reset(solution);
+    best = std::move(solution);
     bestStats = depthStats[static_cast<std::size_t>(best->getDepth())];
     return true;
 }
@@ -143,13 +143,13 @@ bool Solver::solveDFS(const Grid* grid, int limit) {
                 state->getGrid()->copyInto(scratch);
                 const TouchOutcome outcome = playTouch(scratch, from, depth);
                 if (outcome.solved && isBetterSolution(depth, outcome.maxChain)) {
-                    auto* solution = new SolverState(&scratch);
+                    auto solution = std::make_unique<SolverState>(&scratch);
                     for (const Position& tap : state->getTaps()) {
                         solution->addTap(tap);
                     }
                     solution->addTap(from);
                     solution->setMaxChain(outcome.maxChain);
-                    takeBest(solution);
+                    takeBest(std::move(solution));
                 }
                 continue;
             }
@@ -160,7 +160,7 @@ bool Solver::solveDFS(const Grid* grid, int limit) {
             if (!outcome.solved) {
                 stack.push_back(std::move(child));
             } else if (isBetterSolution(depth, outcome.maxChain)) {
-                takeBest(child.release());
+                takeBest(std::move(child));
             }
         }
     }
@@ -196,7 +196,7 @@ bool Solver::isBetterSolution(int depth, int chain) const {
            (best->getDepth() == depth && best->getMaxChain() < chain);
 }
 
-void Solver::takeBest(SolverState* solution) {
-    best.reset(solution);
-    maxDepth = std::min(maxDepth, solution->getDepth());
+void Solver::takeBest(std::unique_ptr<SolverState> solution) {
+    best = std::move(solution);
+    maxDepth = std::min(maxDepth, best->getDepth());
 }

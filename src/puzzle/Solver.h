@@ -73,7 +73,7 @@ private:
     // Plays the touch on a board to the end and counts it among the states of its depth.
     TouchOutcome playTouch(Grid& board, const Position& at, int depth);
     bool isBetterSolution(int depth, int chain) const;
-    void takeBest(SolverState* solution);
+    void takeBest(std::unique_ptr<SolverState> solution);
     // Whether the memo can stand for this board's positions up to maxDepth touches.
     bool canRemember(const Grid& grid, int maxDepth) const;
     // solveDFS at a limit that cannot fall, with the memo.
