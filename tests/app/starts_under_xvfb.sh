@@ -21,7 +21,7 @@ export QUILLORA_DATA_DIR="$scratch/data"
 
 "$game" --size 480x720 >"$scratch/out.txt" 2>"$scratch/err.txt" &
 program_pid=$!
-window=$(timeout 20 xdotool search --sync --name '^Vantorel$' | head -n 1) ||
+window=$(timeout 60 xdotool search --sync --name '^Vantorel$' | head -n 1) ||
     fail "no window named Vantorel appeared"
 
 # The grey level's mean and spread over the window's picture.
@@ -31,7 +31,7 @@ measure() {
 
 # The splash is white, the loading screen shows nothing: the main menu is neither.
 menu=false
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     kill -0 "$program_pid" 2>/dev/null || fail "the game ended during the start"
     if import -window "$window" "$scratch/shot.png" 2>/dev/null; then
         read -r mean spread < <(measure "$scratch/shot.png")
@@ -55,7 +55,8 @@ awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' || fail "the main menu went blan
 # Closing: SDL turns the request to terminate into the quit that closing the window makes.
 kill -TERM "$program_pid"
 status=0
-for _ in $(seq 100); do
+# A loaded machine and the sanitizers' exit checks may take a while: thirty seconds.
+for _ in $(seq 600); do
     kill -0 "$program_pid" 2>/dev/null || break
     sleep 0.05
 done

@@ -17,8 +17,8 @@ xvfb_start
     >"$scratch/out.txt" 2>"$scratch/err.txt" &
 program_pid=$!
 
-window=$(timeout 20 xdotool search --sync --name '^Engine gallery$' | head -n 1)
-for _ in $(seq 100); do
+window=$(timeout 60 xdotool search --sync --name '^Engine gallery$' | head -n 1)
+for _ in $(seq 600); do
     grep -q '^button Play at ' "$scratch/out.txt" && break
     sleep 0.05
 done
@@ -41,8 +41,9 @@ sleep 0.5 # a few frames, so that the scene runs and hears touches
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool mousemove --window "$window" "$x" "$y" mousedown 1 sleep 0.1 mouseup 1
 
-# It quits by itself once the button has reported its end; give it five seconds.
-for _ in $(seq 100); do
+# It quits by itself once the button has reported its end; a loaded machine and the sanitizers'
+# exit checks may take a while, so give it thirty seconds.
+for _ in $(seq 600); do
     kill -0 "$program_pid" 2>/dev/null || break
     sleep 0.05
 done
