@@ -75,9 +75,10 @@ std::string statusLine(const char* path, const std::string& key) {
 }
 
 void printRow(const std::string& screen, const FrameFigures& figures) {
-    std::printf("%-34s %6d %9.2f %8.2f %8.2f %7.2f %8.1f %8s\n", screen.c_str(), figures.frames,
-                figures.medianMs, figures.p99Ms, figures.maxMs, figures.framesPerSecond,
-                figures.cpuPercentOfOneCore, statusLine("/proc/self/status", "Threads:").c_str());
+    std::printf("%-34s %6d %6d %9.2f %8.2f %8.2f %7.2f %8.1f %8s\n", screen.c_str(), figures.frames,
+                figures.drawnFrames, figures.medianMs, figures.p99Ms, figures.maxMs,
+                figures.framesPerSecond, figures.cpuPercentOfOneCore,
+                statusLine("/proc/self/status", "Threads:").c_str());
     std::fflush(stdout);
 }
 
@@ -118,8 +119,8 @@ int main(int argc, char** argv) {
                         device.getPixelHeight(),
                         std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "default",
                         statusLine("/proc/loadavg", "").c_str());
-            std::printf("%-34s %6s %9s %8s %8s %7s %8s %8s\n", "screen", "frames", "median ms",
-                        "p99 ms", "max ms", "fps", "cpu %", "threads");
+            std::printf("%-34s %6s %6s %9s %8s %8s %7s %8s %8s\n", "screen", "frames", "drawn",
+                        "median ms", "p99 ms", "max ms", "fps", "cpu %", "threads");
             const std::vector<std::pair<std::string, std::function<FrameFigures()>>> screens{
                 {"main menu, idle 10 s", [&] { return idleMainMenu(player); }},
                 {"puzzle pack 8 level 38, last chain", [&] { return finalChain(player, 8, 38); }},

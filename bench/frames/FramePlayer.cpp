@@ -29,6 +29,7 @@ double percentile(const std::vector<double>& sorted, double fraction) {
 
 FrameFigures FramePlayer::play(double seconds, const std::function<bool()>& over) {
     using Clock = std::chrono::steady_clock;
+    FrameFigures figures;
     std::vector<double> times;
     const double cpuStart = processCpuSeconds();
     const Clock::time_point wallStart = Clock::now();
@@ -36,7 +37,7 @@ FrameFigures FramePlayer::play(double seconds, const std::function<bool()>& over
                                                   std::chrono::duration<double>(seconds));
     while (Clock::now() < end && window.isRunning()) {
         const Clock::time_point start = Clock::now();
-        window.stepFrame();
+        figures.drawnFrames += window.stepFrame() ? 1 : 0;
         window.getDevice().finishDrawing();
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         if (over && over()) {
@@ -47,7 +48,6 @@ FrameFigures FramePlayer::play(double seconds, const std::function<bool()>& over
     const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
     const double cpu = processCpuSeconds() - cpuStart;
 
-    FrameFigures figures;
     figures.frames = static_cast<int>(times.size());
     std::sort(times.begin(), times.end());
     figures.medianMs = percentile(times, 0.5);

@@ -12,6 +12,9 @@ class DesktopWindow;
 // second of play.
 struct FrameFigures {
     int frames = 0;
+    // The frames that showed a new picture; the others looked as the one before and were
+    // neither drawn nor presented.
+    int drawnFrames = 0;
     double medianMs = 0;
     double p99Ms = 0;
     double maxMs = 0;

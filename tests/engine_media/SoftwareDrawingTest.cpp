@@ -66,17 +66,19 @@ protected:
     engine::DrawingCache cache{0.5f, 3};
 };
 
-TEST_F(DrawingCacheTest, DrawsItsPictureWholeFirstThenOneBandAFrameFromTheTop) {
+TEST_F(DrawingCacheTest, ShowsEachPictureOnceAllItsBandsAreDrawnOneAFrameFromTheTop) {
     device.setDesignArea({640, 960});
     const auto bands = [](const engine::FrameImage& image) {
         return std::vector<Color4B>{image.at(320, 100), image.at(320, 480), image.at(320, 860)};
     };
     using Bands = std::vector<Color4B>;
+    EXPECT_EQ(bands(drawFrame(red)), (Bands{red, red, red})) << "the first picture at once";
+    EXPECT_EQ(bands(drawFrame(blue)), (Bands{red, red, red}));
+    EXPECT_EQ(bands(drawFrame(green)), (Bands{red, red, red}));
+    EXPECT_EQ(bands(drawFrame(green)), (Bands{blue, green, green}));
+    EXPECT_EQ(bands(drawFrame(red)), (Bands{blue, green, green})) << "and round again";
+    EXPECT_EQ(bands(drawFrame(red)), (Bands{blue, green, green}));
     EXPECT_EQ(bands(drawFrame(red)), (Bands{red, red, red}));
-    EXPECT_EQ(bands(drawFrame(blue)), (Bands{blue, red, red}));
-    EXPECT_EQ(bands(drawFrame(blue)), (Bands{blue, blue, red}));
-    EXPECT_EQ(bands(drawFrame(blue)), (Bands{blue, blue, blue}));
-    EXPECT_EQ(bands(drawFrame(green)), (Bands{green, blue, blue})) << "and round again";
 }
 
 TEST_F(DrawingCacheTest, AnotherOutputSizeDrawsThePictureWholeAgain) {

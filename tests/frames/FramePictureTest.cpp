@@ -46,7 +46,8 @@ private:
 // <name>-game.png and <name>-reference.png.
 class FramePictureTest : public PuzzleSceneTest {
 protected:
-    // Frames drawn as the game's window draws them, so that the backdrop's picture is current.
+    // Frames drawn as the game's window draws them, so that the backdrop shows a picture it
+    // drew band by band.
     void playDrawn(int frames) {
         driver.setRenderer(&device.getRenderer());
         driver.step(frames);
@@ -111,7 +112,7 @@ TEST_F(FramePictureTest, TheMainMenuLooksAsTheReferenceDrawsIt) {
     device.setDesignArea(engine::Director::getInstance().getVisibleSize());
     engine::Director::getInstance().pushScene(MainMenuScene::createScene());
     driver.runFor(5); // the light turned and brightened, the circles drifted
-    playDrawn(3);
+    playDrawn(8);
     expectLikeTheReference("main-menu");
 }
 
@@ -130,7 +131,7 @@ TEST_F(FramePictureTest, APuzzleInTheMiddleOfAChainLooksAsTheReferenceDrawsIt) {
     ASSERT_TRUE(screen.applyTapAt({3, 4}));
     driver.step(40);
     ASSERT_FALSE(screen.getGrid()->isFinished()) << "still in the middle of the chain";
-    playDrawn(3);
+    playDrawn(8);
     expectLikeTheReference("puzzle-chain");
 }
 

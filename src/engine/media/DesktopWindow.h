@@ -35,8 +35,10 @@ public:
 
     // One turn of the frame loop: the input that came in, then, unless the frame loop is
     // stopped, one frame (update and drawing) of the time since the last one, and its present.
-    // run paces it on the desktop; a browser's animation frames can call it instead.
-    void stepFrame();
+    // run paces it on the desktop; a browser's animation frames can call it instead. True when
+    // the frame showed a new picture: one the eye could not tell from the picture on show is
+    // neither drawn nor presented.
+    bool stepFrame();
     // Sleeps until the next frame is due: each frame one frame interval after the one before.
     void waitForNextFrame();
     // Runs paced frames until the window is closed or stop is called.

@@ -3,8 +3,8 @@
 #include "engine/core/Transform.h"
 #include "engine/media/QuadDrawing.h"
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -15,29 +15,35 @@ void DrawingCache::draw(Renderer& renderer, Size area,
         drawing(renderer);
         return;
     }
-    if (madeFor != &renderer || madeForPixels != pixels || pictureArea != area || !picture) {
-        picture = renderer.createTarget(static_cast<int>(std::ceil(pixels.width * resolution)),
-                                        static_cast<int>(std::ceil(pixels.height * resolution)));
+    if (madeFor != &renderer || madeForPixels != pixels || pictureArea != area || !shown ||
+        !coming) {
+        const int width = static_cast<int>(std::ceil(pixels.width * resolution));
+        const int height = static_cast<int>(std::ceil(pixels.height * resolution));
+        shown = renderer.createTarget(width, height);
+        coming = renderer.createTarget(width, height);
         madeFor = &renderer;
         madeForPixels = pixels;
         pictureArea = area;
         nextBand = 0;
-        if (!picture) {
+        if (!shown || !coming) {
             drawing(renderer);
             return;
         }
-        drawBands(renderer, 0, bands, drawing);
+        drawBands(renderer, *shown, 0, bands, drawing);
     } else {
-        drawBands(renderer, nextBand, 1, drawing);
-        nextBand = (nextBand + 1) % bands;
+        drawBands(renderer, *coming, nextBand, 1, drawing);
+        if (++nextBand == bands) {
+            std::swap(shown, coming);
+            nextBand = 0;
+        }
     }
-    drawQuad(renderer, picture.get(), Transform::identity(), Rect(Vec2(), area), {},
+    drawQuad(renderer, shown.get(), Transform::identity(), Rect(Vec2(), area), {},
              Color4B(255, 255, 255, 255), BlendMode::Opaque);
 }
 
-void DrawingCache::drawBands(Renderer& renderer, int first, int count,
+void DrawingCache::drawBands(Renderer& renderer, const Texture& picture, int first, int count,
                              const std::function<void(Renderer&)>& drawing) {
-    if (!renderer.beginTarget(*picture)) {
+    if (!renderer.beginTarget(picture)) {
         return;
     }
     const float bandHeight = pictureArea.height / static_cast<float>(bands);

@@ -27,6 +27,39 @@ void keepGameArea(SDL_Renderer* renderer, Size design) {
     SDL_RenderSetLogicalSize(renderer, std::min(width, portraitWidth), height);
 }
 
+// Whether the renderer's vertical sync waits for the display itself: SDL's OpenGL renderers do
+// when the driver takes a swap interval, its software renderer never does.
+bool presentsWithDisplay(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        return false;
+    }
+    if (SDL_GL_GetCurrentContext() != nullptr) {
+        return SDL_GL_GetSwapInterval() != 0;
+    }
+    return true;
+}
+
+// Events after which the window's picture must be drawn again even if nothing in it changed.
+bool losesPicture(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        return true;
+    }
+    if (event.type != SDL_WINDOWEVENT) {
+        return false;
+    }
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 struct DesktopWindow::State {
@@ -72,8 +105,13 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int
         return nullptr;
     }
     // Presenting in step with the display, where the renderer can, draws no frame that the
-    // display never shows.
+    // display never shows. Where it cannot, SDL would sleep in the present until a frame's
+    // worth of whole milliseconds had passed since the last one: a second clock beside the
+    // frame loop's own pacing, which only makes the present wait for it.
     SDL_RenderSetVSync(renderer, 1);
+    if (!presentsWithDisplay(renderer)) {
+        SDL_RenderSetVSync(renderer, 0);
+    }
     state->device =
         std::make_unique<RenderDevice>(std::make_unique<RenderDeviceBackend>(renderer, nullptr));
     keepGameArea(renderer, design);
@@ -132,15 +170,18 @@ void DesktopWindow::takeGameArea() {
     state->input.setDrawableSize(device.getPixelWidth(), device.getPixelHeight());
 }
 
-void DesktopWindow::stepFrame() {
+bool DesktopWindow::stepFrame() {
     Director& director = Director::getInstance();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (losesPicture(event)) {
+            state->device->getBackend().getRenderer().forgetShownFrame();
+        }
         state->input.handle(event, director);
     }
     if (!state->running || !director.isFrameLoopRunning()) {
         state->lastFrame = 0;
-        return;
+        return false;
     }
     const Uint64 start = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -151,7 +192,11 @@ void DesktopWindow::stepFrame() {
             : std::min(0.25, static_cast<double>(start - state->lastFrame) / frequency);
     state->lastFrame = start;
     director.stepFrame(static_cast<float>(dt));
+    if (state->device->getBackend().getRenderer().isFrameUnchanged()) {
+        return false;
+    }
     SDL_RenderPresent(state->device->getBackend().getSdlRenderer());
+    return true;
 }
 
 void DesktopWindow::waitForNextFrame() {

@@ -189,10 +189,14 @@ FrameImage RenderDevice::captureFrame(const std::function<void(Renderer&)>& draw
     }
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     if (SDL_SetRenderTarget(renderer, target) == 0) {
+        // The captured picture is drawn whole, and whatever the output showed is drawn again
+        // in the next frame: the renderer's record of it was for another picture.
         SdlRenderer& drawing = backend->getRenderer();
+        drawing.forgetShownFrame();
         drawing.beginFrame();
         drawFrame(drawing);
         drawing.endFrame();
+        drawing.forgetShownFrame();
         image.width = backend->pixelWidth;
         image.height = backend->pixelHeight;
         image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);

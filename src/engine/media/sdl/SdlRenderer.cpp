@@ -43,7 +43,55 @@ SDL_Vertex middleOf(const SDL_Vertex& a, const SDL_Vertex& b) {
     return middle;
 }
 
+bool isSameRect(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+    if (!a || !b) {
+        return a.has_value() == b.has_value();
+    }
+    return a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h;
+}
+
+// How far a corner may stand from where the picture on show has it, in pixels, and how far its
+// colour channels may be from its colour there, for the eye to tell no difference: a slow
+// motion or fade is drawn again once it has gone that far.
+constexpr float unseenShift = 0.5f;
+constexpr int unseenShade = 1;
+
+bool cornerLooksLike(const SDL_Vertex& a, const SDL_Vertex& b) {
+    const auto near = [](Uint8 x, Uint8 y) { return std::abs(x - y) <= unseenShade; };
+    // A corner takes the same texel or it does not: a shift in the texture could move the
+    // picture far across a large triangle.
+    return std::abs(a.position.x - b.position.x) <= unseenShift &&
+           std::abs(a.position.y - b.position.y) <= unseenShift && a.tex_coord.x == b.tex_coord.x &&
+           a.tex_coord.y == b.tex_coord.y && near(a.color.r, b.color.r) &&
+           near(a.color.g, b.color.g) && near(a.color.b, b.color.b) && near(a.color.a, b.color.a);
+}
+
 } // namespace
+
+bool SdlRenderer::OutputBatch::isSameDrawingAs(const OutputBatch& other) const {
+    return textureSerial == other.textureSerial && textureDrawings == other.textureDrawings &&
+           blend == other.blend && isSameRect(clip, other.clip) &&
+           vertexCount == other.vertexCount && indexCount == other.indexCount;
+}
+
+bool SdlRenderer::OutputFrame::looksLike(const OutputFrame& other) const {
+    if (batches.size() != other.batches.size() || vertices.size() != other.vertices.size() ||
+        indices != other.indices ||
+        !std::equal(
+            batches.begin(), batches.end(), other.batches.begin(),
+            [](const OutputBatch& a, const OutputBatch& b) { return a.isSameDrawingAs(b); })) {
+        return false;
+    }
+    return std::equal(
+        vertices.begin(), vertices.end(), other.vertices.begin(),
+        [](const SDL_Vertex& a, const SDL_Vertex& b) { return cornerLooksLike(a, b); });
+}
+
+void SdlRenderer::OutputFrame::clear() {
+    batches.clear();
+    vertices.clear();
+    indices.clear();
+}
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<SdlDeviceLife> life)
     : renderer(renderer), life(std::move(life)) {
@@ -70,13 +118,38 @@ Size SdlRenderer::getPixelSize() const {
 void SdlRenderer::beginFrame() {
     batchVertices.clear();
     batchIndices.clear();
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    frame.clear();
+    keepingFrame = true;
+    frameUnchanged = false;
 }
 
 void SdlRenderer::endFrame() {
     flush();
+    if (!keepingFrame) {
+        return; // drawn as it came
+    }
+    keepingFrame = false;
+    if (outputShowsFrame && frame.looksLike(shownFrame)) {
+        frameUnchanged = true;
+        return;
+    }
+    drawOutput(frame);
+    std::swap(frame, shownFrame);
+    outputShowsFrame = true;
+}
+
+void SdlRenderer::drawOutput(const OutputFrame& output) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    int firstVertex = 0;
+    int firstIndex = 0;
+    for (const OutputBatch& batch : output.batches) {
+        drawBatch(batch.texture, batch.blend, batch.clip, output.vertices.data() + firstVertex,
+                  batch.vertexCount, output.indices.data() + firstIndex, batch.indexCount);
+        firstVertex += batch.vertexCount;
+        firstIndex += batch.indexCount;
+    }
 }
 
 void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
@@ -86,19 +159,21 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
         return;
     }
     SDL_Texture* handle = nullptr;
+    const SdlTexture* picture = nullptr;
     float largestTextureSide = 0;
     if (texture != nullptr) {
-        const auto* sdlTexture = dynamic_cast<const SdlTexture*>(texture);
-        if (sdlTexture == nullptr || sdlTexture->getDeviceLife() != life.get()) {
+        picture = dynamic_cast<const SdlTexture*>(texture);
+        if (picture == nullptr || picture->getDeviceLife() != life.get()) {
             return; // a texture of another device cannot be drawn here
         }
-        handle = sdlTexture->getHandle();
-        const Size side = sdlTexture->getPixelSize();
+        handle = picture->getHandle();
+        const Size side = picture->getPixelSize();
         largestTextureSide = std::max(side.width, side.height);
     }
     if (handle != batchTexture || blend != batchBlend) {
         flush();
         batchTexture = handle;
+        batchPicture = picture;
         batchBlend = blend;
     }
     mapped.clear();
@@ -213,10 +288,17 @@ bool SdlRenderer::startTarget(const Texture& target) {
         return false;
     }
     flush();
+    if (keepingFrame && !frame.batches.empty()) {
+        // What the output was sent so far may show this target as it is before the drawing.
+        drawOutput(frame);
+        keepingFrame = false;
+        outputShowsFrame = false;
+    }
     SDL_Texture* covered = SDL_GetRenderTarget(renderer);
     if (SDL_SetRenderTarget(renderer, sdlTexture->getHandle()) != 0) {
         return false;
     }
+    sdlTexture->countDrawing();
     coveredOutputs.push_back({covered, mapping});
     const Size pixels = sdlTexture->getPixelSize();
     setMapping(mapping.designArea, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
@@ -234,7 +316,7 @@ void SdlRenderer::finishTarget() {
 void SdlRenderer::applyClipRect(const Rect* rect) {
     flush();
     if (rect == nullptr) {
-        SDL_RenderSetClipRect(renderer, nullptr);
+        pixelClip.reset();
         return;
     }
     const float pixelHeight = static_cast<float>(mapping.pixelHeight);
@@ -242,10 +324,9 @@ void SdlRenderer::applyClipRect(const Rect* rect) {
     const float right = std::ceil(rect->getMaxX() * pixelsPerUnitX);
     const float top = std::floor(pixelHeight - rect->getMaxY() * pixelsPerUnitY);
     const float bottom = std::ceil(pixelHeight - rect->getMinY() * pixelsPerUnitY);
-    const SDL_Rect pixels{static_cast<int>(left), static_cast<int>(top),
-                          static_cast<int>(std::max(0.0f, right - left)),
-                          static_cast<int>(std::max(0.0f, bottom - top))};
-    SDL_RenderSetClipRect(renderer, &pixels);
+    pixelClip = SDL_Rect{static_cast<int>(left), static_cast<int>(top),
+                         static_cast<int>(std::max(0.0f, right - left)),
+                         static_cast<int>(std::max(0.0f, bottom - top))};
 }
 
 void SdlRenderer::flush() {
@@ -253,16 +334,38 @@ void SdlRenderer::flush() {
         batchVertices.clear();
         return;
     }
-    if (batchTexture != nullptr) {
-        SDL_SetTextureBlendMode(batchTexture, sdlBlendOf(batchBlend));
+    if (keepingFrame && coveredOutputs.empty()) {
+        OutputBatch& kept = frame.batches.emplace_back();
+        kept.texture = batchTexture;
+        if (batchPicture != nullptr) {
+            kept.textureSerial = batchPicture->getSerial();
+            kept.textureDrawings = batchPicture->getDrawings();
+        }
+        kept.blend = batchBlend;
+        kept.clip = pixelClip;
+        kept.vertexCount = static_cast<int>(batchVertices.size());
+        kept.indexCount = static_cast<int>(batchIndices.size());
+        frame.vertices.insert(frame.vertices.end(), batchVertices.begin(), batchVertices.end());
+        frame.indices.insert(frame.indices.end(), batchIndices.begin(), batchIndices.end());
     } else {
-        SDL_SetRenderDrawBlendMode(renderer, sdlBlendOf(batchBlend));
+        drawBatch(batchTexture, batchBlend, pixelClip, batchVertices.data(),
+                  static_cast<int>(batchVertices.size()), batchIndices.data(),
+                  static_cast<int>(batchIndices.size()));
     }
-    SDL_RenderGeometry(renderer, batchTexture, batchVertices.data(),
-                       static_cast<int>(batchVertices.size()), batchIndices.data(),
-                       static_cast<int>(batchIndices.size()));
     batchVertices.clear();
     batchIndices.clear();
+}
+
+void SdlRenderer::drawBatch(SDL_Texture* texture, BlendMode blend,
+                            const std::optional<SDL_Rect>& batchClip, const SDL_Vertex* vertices,
+                            int vertexCount, const int* indices, int indexCount) {
+    SDL_RenderSetClipRect(renderer, batchClip ? &*batchClip : nullptr);
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, sdlBlendOf(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, sdlBlendOf(blend));
+    }
+    SDL_RenderGeometry(renderer, texture, vertices, vertexCount, indices, indexCount);
 }
 
 } // namespace engine
