@@ -67,8 +67,10 @@ export function launchBrowser(chromium, profile) {
   });
 }
 
-// Runs in the page before its scripts. After every animation frame in which the game drew, it
-// answers the pixel reads asked for (the drawing buffer is whole only then) and, while frames
+// Runs in the page before its scripts. After every animation frame in which the game drew on
+// the canvas, it answers the pixel reads asked for (the drawing buffer is whole only then; a
+// frame that looked as the one before drew at most into the game's own pictures, and the
+// canvas shows the frame before it) and, while frames
 // are measured, times the frame with its drawing finished (a one-pixel read waits for it).
 // It also records the peak of the sound the game's mixer puts out, counts draw calls and the
 // frames drawn, and can make the browser's storage slow to finish its writes.
@@ -78,6 +80,7 @@ function watchPage() {
     measuring: false,
     frameTimes: [],
     draws: 0,
+    screenDraws: 0,
     frames: 0,
     soundPeak: 0,
     audio: null,
@@ -97,6 +100,9 @@ function watchPage() {
         const draw = gl[name].bind(gl);
         gl[name] = (...args) => {
           watch.draws += 1;
+          if (gl.getParameter(gl.FRAMEBUFFER_BINDING) === null) {
+            watch.screenDraws += 1;
+          }
           return draw(...args);
         };
       }
@@ -107,6 +113,7 @@ function watchPage() {
   window.requestAnimationFrame = (callback) =>
     animationFrame((time) => {
       const drawsBefore = watch.draws;
+      const screenDrawsBefore = watch.screenDraws;
       const start = performance.now();
       callback(time);
       const gl = context();
@@ -117,6 +124,9 @@ function watchPage() {
       if (watch.measuring) {
         gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
         watch.frameTimes.push(performance.now() - start);
+      }
+      if (watch.screenDraws === screenDrawsBefore) {
+        return; // drawn only into the game's own pictures: the canvas still shows the last frame
       }
       for (const read of watch.reads.splice(0)) {
         const { x, y, width, height } = read.rect;
