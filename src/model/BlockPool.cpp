@@ -3,24 +3,23 @@
 #include <array>
 #include <new>
 
+// Under AddressSanitizer every block goes straight back to the allocator: its quarantine catches
+// a use after free more surely than a kept block can, and its leak check finds no block that
+// only a thread's free list still points to.
 #if defined(__SANITIZE_ADDRESS__)
-#define QUILLORA_POOL_POISONS 1
+#define QUILLORA_POOL_PASSES_THROUGH 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define QUILLORA_POOL_POISONS 1
+#define QUILLORA_POOL_PASSES_THROUGH 1
 #endif
-#endif
-
-#ifdef QUILLORA_POOL_POISONS
-#include <sanitizer/asan_interface.h>
-#define POISON(block, size) ASAN_POISON_MEMORY_REGION(block, size)
-#define UNPOISON(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)
-#else
-#define POISON(block, size) static_cast<void>(0)
-#define UNPOISON(block, size) static_cast<void>(0)
 #endif
 
 namespace {
+#ifdef QUILLORA_POOL_PASSES_THROUGH
+constexpr bool passesThrough = true;
+#else
+constexpr bool passesThrough = false;
+#endif
 constexpr std::size_t granule = 16;
 constexpr std::size_t classCount = 8;
 constexpr std::size_t largestBlock = granule * classCount;
@@ -48,7 +47,6 @@ struct FreeListKeeper {
     ~FreeListKeeper() {
         for (std::size_t index = 0; index < classCount; ++index) {
             while (FreeBlock* block = freeLists.heads[index]) {
-                UNPOISON(block, (index + 1) * granule);
                 freeLists.heads[index] = block->next;
                 ::operator delete(block);
             }
@@ -71,7 +69,7 @@ std::size_t classOf(std::size_t size) {
 } // namespace
 
 void* takePoolBlock(std::size_t size) {
-    if (size == 0 || size > largestBlock) {
+    if (passesThrough || size == 0 || size > largestBlock) {
         return ::operator new(size);
     }
     const std::size_t index = classOf(size);
@@ -80,7 +78,6 @@ void* takePoolBlock(std::size_t size) {
         keepFreeLists();
         return ::operator new((index + 1) * granule);
     }
-    UNPOISON(block, (index + 1) * granule);
     freeLists.heads[index] = block->next;
     freeLists.counts[index] -= 1;
     return block;
@@ -90,7 +87,7 @@ void givePoolBlockBack(void* memory, std::size_t size) noexcept {
     if (memory == nullptr) {
         return;
     }
-    if (size == 0 || size > largestBlock) {
+    if (passesThrough || size == 0 || size > largestBlock) {
         ::operator delete(memory);
         return;
     }
@@ -103,5 +100,4 @@ void givePoolBlockBack(void* memory, std::size_t size) noexcept {
     block->next = freeLists.heads[index];
     freeLists.heads[index] = block;
     freeLists.counts[index] += 1;
-    POISON(block, (index + 1) * granule);
 }
