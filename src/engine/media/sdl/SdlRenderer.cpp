@@ -43,11 +43,8 @@ SDL_Vertex middleOf(const SDL_Vertex& a, const SDL_Vertex& b) {
     return middle;
 }
 
-bool isSameRect(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
-    if (!a || !b) {
-        return a.has_value() == b.has_value();
-    }
-    return a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h;
+bool isSameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+    return a.has_value() == b.has_value() && (!a || SDL_RectEquals(&*a, &*b));
 }
 
 // How far a corner may stand from where the picture on show has it, in pixels, and how far its
@@ -70,7 +67,7 @@ bool cornerLooksLike(const SDL_Vertex& a, const SDL_Vertex& b) {
 
 bool SdlRenderer::OutputBatch::isSameDrawingAs(const OutputBatch& other) const {
     return textureSerial == other.textureSerial && textureDrawings == other.textureDrawings &&
-           blend == other.blend && isSameRect(clip, other.clip) &&
+           blend == other.blend && isSameClip(clip, other.clip) &&
            vertexCount == other.vertexCount && indexCount == other.indexCount;
 }
 
