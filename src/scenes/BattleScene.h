@@ -31,8 +31,6 @@ class BattleScene : public engine::Layer, public WindowDelegate {
 public:
     enum TurnPhase { WaitingForTap = 0, ChainRunning = 1, GameWon = 2, GameEnded = 3 };
 
-    using PlayerState = Battle::Seat;
-
     // A new scene holding a new battle on the selected board.
     static engine::Scene* createScene();
     static BattleScene* create();
@@ -63,12 +61,11 @@ public:
     void menuButtonClicked(engine::Button* sender, engine::TouchPhase kind);
 
     Grid* getGrid() const { return grid.get(); }
-    const Battle& getBattle() const { return battle; }
     int getCurrentPlayer() const { return battle.getCurrentPlayer(); }
     TurnPhase getTurnPhase() const { return turnPhase; }
     int getWinner() const { return battle.getWinner(); }
     int getLossStreak() const { return lossStreak; }
-    const PlayerState& getPlayerState(int player) const { return battle.getSeat(player); }
+    const Battle::Seat& getPlayerState(int player) const { return battle.getSeat(player); }
     const LayerCamera& getCamera() const { return camera; }
     engine::Node* getTopBar() const { return topBar; }
     engine::Label* getPlayerLabel() const { return playerLabel; }

@@ -88,7 +88,6 @@ public:
     BackgroundLayer* getBackground() const { return background; }
     int getPack() const { return pack; }
     int getLevel() const { return level; }
-    const PuzzleRound& getRound() const { return round; }
     bool isLevelOver() const { return round.isLevelOver(); }
     float getSettleTime() const { return round.getSettleTime(); }
     int getTouchesLeft() const { return round.getTouchesLeft(); }
