@@ -247,13 +247,14 @@ def test_levels(tools, cluster, folder):
         file.write(f"#!/bin/sh\n[ \"$1\" = --version ] && exec '{tools}' --version\n"
                    "echo 'quillora-tools generate: cannot write the level: disk full' >&2\n"
                    "exit 1\n")
-    # A worker's tool that makes a file of another seed: the client writes only the files of a
-    # task's own seeds.
+    # A worker's tool that makes a file of another seed and one that is no level file: the
+    # client writes only the files of a task's own seeds.
     stray = path("stray-tools")
     with open(stray, "w") as file:
         file.write(f"#!/bin/sh\n[ \"$1\" = --version ] && exec '{tools}' --version\n"
                    "while [ \"$1\" != --out ]; do shift; done\n"
-                   "echo x > \"$2/T01_A01_D0001_999.lvl\"\n")
+                   "echo x > \"$2/T01_A01_D0001_999.lvl\"\n"
+                   "echo x > \"$2/notes.txt\"\n")
     for script in (other, failing, stray):
         os.chmod(script, 0o755)
     refused = run([*made, "--out", path("refused"), "--worker-tools", other], False)

@@ -154,8 +154,9 @@ def generate_on_worker(tools, version, depth, min_difficulty, first, end):
 def check_levels(levels, first, end):
     """The levels a task sent back, refused unless they are one level file for each seed of its
     range: the client writes them under these names."""
-    seeds = sorted(seed_of(name) if isinstance(name, str) else None for name, _ in levels)
-    if seeds != list(range(first, end)) or not all(isinstance(data, bytes) for _, data in levels):
+    seeds = [seed_of(name) if isinstance(name, str) else None for name, _ in levels]
+    if (None in seeds or sorted(seeds) != list(range(first, end))
+            or not all(isinstance(data, bytes) for _, data in levels)):
         names = ", ".join(repr(name) for name, _ in levels)
         raise RunFailed(f"the task for seeds {first}:{end} sent back other files: {names}")
     return levels
