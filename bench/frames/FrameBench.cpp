@@ -2,7 +2,8 @@
 // left alone, the last chain reaction of two heavy puzzle levels played from their recorded
 // touches, and a battle of four computer players on the largest board. Each is played in
 // real time in the game's own window, paced as the game paces itself, and every frame's
-// update, drawing and present is timed with the drawing finished (one pixel read back).
+// update, drawing and present is timed, a frame that showed a new picture with its drawing
+// finished (one pixel read back).
 //
 //   frames_bench [--renderer software|opengl|...] [--runs N] [--ai 0-3] [--size WxH]
 //

@@ -37,8 +37,11 @@ FrameFigures FramePlayer::play(double seconds, const std::function<bool()>& over
                                                   std::chrono::duration<double>(seconds));
     while (Clock::now() < end && window.isRunning()) {
         const Clock::time_point start = Clock::now();
-        figures.drawnFrames += window.stepFrame() ? 1 : 0;
-        window.getDevice().finishDrawing();
+        // A frame that showed nothing new drew nothing on the output to wait for.
+        if (window.stepFrame()) {
+            ++figures.drawnFrames;
+            window.getDevice().finishDrawing();
+        }
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         if (over && over()) {
             break;

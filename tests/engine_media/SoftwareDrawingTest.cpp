@@ -5,7 +5,9 @@
 #include "engine/media/QuadDrawing.h"
 #include "engine/media/RenderDevice.h"
 #include "engine/media/nodes/Sprite.h"
+#include "engine/media/sdl/RenderDeviceBackend.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -63,7 +65,7 @@ protected:
 
     engine::HeadlessDriver driver;
     engine::RenderDevice& device = engine::RenderDevice::getCurrent();
-    engine::DrawingCache cache{0.5f, 3};
+    engine::DrawingCache cache{0.5f, 3, 1};
 };
 
 TEST_F(DrawingCacheTest, ShowsEachPictureOnceAllItsBandsAreDrawnOneAFrameFromTheTop) {
@@ -79,6 +81,49 @@ TEST_F(DrawingCacheTest, ShowsEachPictureOnceAllItsBandsAreDrawnOneAFrameFromThe
     EXPECT_EQ(bands(drawFrame(red)), (Bands{blue, green, green})) << "and round again";
     EXPECT_EQ(bands(drawFrame(red)), (Bands{blue, green, green}));
     EXPECT_EQ(bands(drawFrame(red)), (Bands{red, red, red}));
+}
+
+// SDL's software renderer, drawing as a renderer that pays for every drawing into a target.
+class PassPayingRenderer : public engine::SdlRenderer {
+public:
+    using SdlRenderer::SdlRenderer;
+    bool drawsTargetsInPasses() const override { return true; }
+};
+
+TEST_F(DrawingCacheTest,
+       ARendererPayingForEachPassDrawsTheBandsInFewerPassesInTheFramesOfTheirLast) {
+    device.setDesignArea({640, 960});
+    engine::RenderDeviceBackend& backend = device.getBackend();
+    PassPayingRenderer renderer(backend.getSdlRenderer(), backend.getLife());
+    renderer.setMapping({640, 960}, backend.pixelWidth, backend.pixelHeight);
+    engine::DrawingCache twoPasses{0.5f, 4, 2};
+    int drawings = 0;
+    const auto frame = [&](Color4B fill) {
+        renderer.beginFrame();
+        twoPasses.draw(renderer, {640, 960}, [&](engine::Renderer& target) {
+            ++drawings;
+            engine::drawQuad(target, nullptr, engine::Transform::identity(),
+                             engine::Rect(0, 0, 640, 960), {}, fill, engine::BlendMode::Normal);
+        });
+        renderer.endFrame();
+        std::vector<Color4B> bands;
+        for (const int row : {100, 300, 500, 860}) {
+            const SDL_Rect one{320, row, 1, 1};
+            Color4B read;
+            SDL_RenderReadPixels(backend.getSdlRenderer(), &one, SDL_PIXELFORMAT_RGBA32, &read, 4);
+            bands.push_back(read);
+        }
+        return bands;
+    };
+    using Bands = std::vector<Color4B>;
+    EXPECT_EQ(frame(red), (Bands{red, red, red, red})) << "the first picture at once";
+    EXPECT_EQ(frame(blue), (Bands{red, red, red, red}));
+    EXPECT_EQ(drawings, 1) << "no pass before the frame of its last band";
+    EXPECT_EQ(frame(green), (Bands{red, red, red, red}));
+    EXPECT_EQ(drawings, 2) << "the top two bands in one pass";
+    EXPECT_EQ(frame(red), (Bands{red, red, red, red}));
+    EXPECT_EQ(frame(blue), (Bands{green, green, blue, blue})) << "the bottom two, and shown";
+    EXPECT_EQ(drawings, 3);
 }
 
 TEST_F(DrawingCacheTest, AnotherOutputSizeDrawsThePictureWholeAgain) {

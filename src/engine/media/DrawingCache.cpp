@@ -29,9 +29,13 @@ void DrawingCache::draw(Renderer& renderer, Size area,
             drawing(renderer);
             return;
         }
-        drawBands(renderer, *shown, 0, bands, drawing);
+        drawWhole(renderer, *shown, drawing);
     } else {
-        drawBands(renderer, *coming, nextBand, 1, drawing);
+        const int bandsAPass = renderer.drawsTargetsInPasses() ? (bands + passes - 1) / passes : 1;
+        if ((nextBand + 1) % bandsAPass == 0 || nextBand == bands - 1) {
+            const int first = nextBand - nextBand % bandsAPass;
+            drawBands(renderer, *coming, first, nextBand + 1 - first, drawing);
+        }
         if (++nextBand == bands) {
             std::swap(shown, coming);
             nextBand = 0;
@@ -41,19 +45,26 @@ void DrawingCache::draw(Renderer& renderer, Size area,
              Color4B(255, 255, 255, 255), BlendMode::Opaque);
 }
 
+void DrawingCache::drawWhole(Renderer& renderer, const Texture& picture,
+                             const std::function<void(Renderer&)>& drawing) {
+    if (renderer.beginTarget(picture)) {
+        drawing(renderer);
+        renderer.endTarget();
+    }
+}
+
 void DrawingCache::drawBands(Renderer& renderer, const Texture& picture, int first, int count,
                              const std::function<void(Renderer&)>& drawing) {
     if (!renderer.beginTarget(picture)) {
         return;
     }
+    // Bands run from the top down, as the picture's rows do.
     const float bandHeight = pictureArea.height / static_cast<float>(bands);
-    for (int band = first; band < first + count; ++band) {
-        // Bands run from the top down, as the picture's rows do.
-        const float top = pictureArea.height - bandHeight * static_cast<float>(band);
-        renderer.pushClipRect(Rect(0, top - bandHeight, pictureArea.width, bandHeight));
-        drawing(renderer);
-        renderer.popClipRect();
-    }
+    const float top = pictureArea.height - bandHeight * static_cast<float>(first);
+    renderer.pushClipRect(Rect(0, top - bandHeight * static_cast<float>(count), pictureArea.width,
+                               bandHeight * static_cast<float>(count)));
+    drawing(renderer);
+    renderer.popClipRect();
     renderer.endTarget();
 }
 

@@ -42,6 +42,8 @@ public:
                        std::span<const int> indices, BlendMode blend) override;
     RefPtr<Texture> createTarget(int pixelWidth, int pixelHeight) override;
     Size getPixelSize() const override;
+    // All but SDL's software renderer, which draws pixel by pixel on the calling thread.
+    bool drawsTargetsInPasses() const override { return !snapToPixels; }
 
     // Whether the frame that ended drew nothing: the output already shows its picture.
     bool isFrameUnchanged() const { return frameUnchanged; }
