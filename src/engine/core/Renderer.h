@@ -53,7 +53,7 @@ public:
     virtual Size getPixelSize() const { return {}; }
     // Whether each drawing into a target costs a pass of its own over and above its pixels
     // (a graphics card's, or a rasteriser's spread over many threads), so that a large
-    // picture is better drawn whole in one frame than a part in each of several.
+    // picture is better drawn in a few large parts than in many small ones.
     virtual bool drawsTargetsInPasses() const { return false; }
     // Sends the drawing into a target of this renderer until endTarget, the design area
     // spanning the whole target and no clip in force; false (nothing changes) for another
