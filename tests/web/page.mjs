@@ -70,8 +70,8 @@ export function launchBrowser(chromium, profile) {
 // Runs in the page before its scripts. After every animation frame in which the game drew on
 // the canvas, it answers the pixel reads asked for (the drawing buffer is whole only then; a
 // frame that looked as the one before drew at most into the game's own pictures, and the
-// canvas shows the frame before it) and, while frames
-// are measured, times the frame with its drawing finished (a one-pixel read waits for it).
+// canvas shows the frame before it) and, while frames are measured, times the frame with its
+// drawing finished (a one-pixel read waits for it).
 // It also records the peak of the sound the game's mixer puts out, counts draw calls and the
 // frames drawn, and can make the browser's storage slow to finish its writes.
 function watchPage() {

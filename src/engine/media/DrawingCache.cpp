@@ -29,7 +29,7 @@ void DrawingCache::draw(Renderer& renderer, Size area,
             drawing(renderer);
             return;
         }
-        drawWhole(renderer, *shown, drawing);
+        drawBands(renderer, *shown, 0, bands, drawing);
     } else {
         const int bandsAPass = renderer.drawsTargetsInPasses() ? (bands + passes - 1) / passes : 1;
         if ((nextBand + 1) % bandsAPass == 0 || nextBand == bands - 1) {
@@ -43,14 +43,6 @@ void DrawingCache::draw(Renderer& renderer, Size area,
     }
     drawQuad(renderer, shown.get(), Transform::identity(), Rect(Vec2(), area), {},
              Color4B(255, 255, 255, 255), BlendMode::Opaque);
-}
-
-void DrawingCache::drawWhole(Renderer& renderer, const Texture& picture,
-                             const std::function<void(Renderer&)>& drawing) {
-    if (renderer.beginTarget(picture)) {
-        drawing(renderer);
-        renderer.endTarget();
-    }
 }
 
 void DrawingCache::drawBands(Renderer& renderer, const Texture& picture, int first, int count,

@@ -25,14 +25,12 @@ public:
     DrawingCache(float resolution, int bands, int passes)
         : resolution(resolution), bands(bands), passes(std::max(1, passes)) {}
 
-    // Draws the next band of the coming picture with `drawing`, then the picture shown over
-    // `area`, the design area the output shows. A new renderer or output size draws the
-    // picture shown whole at once.
+    // Draws the bands of the coming picture due in this frame with `drawing`, then the picture
+    // shown over `area`, the design area the output shows. A new renderer or output size draws
+    // the picture shown whole at once.
     void draw(Renderer& renderer, Size area, const std::function<void(Renderer&)>& drawing);
 
 private:
-    void drawWhole(Renderer& renderer, const Texture& picture,
-                   const std::function<void(Renderer&)>& drawing);
     void drawBands(Renderer& renderer, const Texture& picture, int first, int count,
                    const std::function<void(Renderer&)>& drawing);
 
